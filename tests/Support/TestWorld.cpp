@@ -1,0 +1,1 @@
+// The stepped-clock world fixture lands with the engine's core.
