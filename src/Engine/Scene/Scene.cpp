@@ -1,0 +1,12 @@
+#include "Engine/Scene/Scene.h"
+
+#include "Engine/Scene/SceneObject.h"
+
+Scene::~Scene() = default;
+
+SceneObject* Scene::FindRoot(std::string_view name) const {
+    for (auto& root : _roots)
+        if (root->Name() == name)
+            return root.get();
+    return nullptr;
+}
