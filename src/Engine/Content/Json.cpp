@@ -250,7 +250,7 @@ std::optional<JsonDocument> JsonDocument::Parse(std::string_view text, std::stri
 JsonView JsonDocument::Root() const {
     return JsonView::Of(&_impl->root);
 }
-JsonOut JsonDocument::Root() {
+JsonOut JsonDocument::Out() {
     return JsonOut::Of(&_impl->root);
 }
 std::string JsonDocument::Dump() const {

@@ -87,7 +87,7 @@ public:
     static std::optional<JsonDocument> Parse(std::string_view text, std::string* error = nullptr);
 
     JsonView Root() const;
-    JsonOut Root();
+    JsonOut Out();
     /// Compact text.
     std::string Dump() const;
 

@@ -206,7 +206,7 @@ template <Described T>
 std::string ToJson(const T& record) {
     JsonDocument document;
     WriteContext context;
-    WriteFields(FieldsOf<T>(), FieldSelf(const_cast<T*>(&record)), document.Root(), context);
+    WriteFields(FieldsOf<T>(), FieldSelf(const_cast<T*>(&record)), document.Out(), context);
     return document.Dump();
 }
 /// Fills record from text; gives the error text, or an empty text on success.
