@@ -1,5 +1,6 @@
 #include "Engine/System/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "Engine/System/StoredSettings.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -32,7 +33,8 @@ std::unique_ptr<StoredSettings>& CurrentInstance() {
 }
 
 std::string ErrnoText(std::string_view what, const std::filesystem::path& path) {
-    return fmt::format("{} {}: {}", what, path.string(), std::strerror(errno));
+    int error = errno;
+    return fmt::format("{} {}: {}", what, path.string(), std::strerror(error));
 }
 
 struct FileText {
@@ -130,21 +132,26 @@ std::optional<std::string> KeepBackup(const std::filesystem::path& folder, const
     return std::nullopt;
 }
 
-// Puts a broken file out of the way under a name that no later write touches; returns that name.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& folder, const std::filesystem::path& path,
-                                               std::string& failure) {
+struct MovedAside {
+    std::optional<std::filesystem::path> path; ///< where the file went, if it could be moved
+    std::string failure; ///< why it stayed, if it did
+};
+
+// Puts a broken file out of the way under a name that no later write touches.
+MovedAside MoveAside(const std::filesystem::path& folder, const std::filesystem::path& path) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                                     utc.tm_hour, utc.tm_min, utc.tm_sec);
-    for (int attempt = 1; attempt < 1000; ++attempt) {
+    constexpr int MostPerSecond = 1000;
+    for (int attempt = 1; attempt <= MostPerSecond; ++attempt) {
         std::string suffix = attempt == 1 ? std::string() : fmt::format("-{}", attempt);
         std::filesystem::path aside = folder / fmt::format("stored-settings.broken-{}{}.json", stamp, suffix);
         // A hard link never replaces an existing file, so two broken files in one second keep apart.
         if (::link(path.c_str(), aside.c_str()) == 0) {
             ::unlink(path.c_str());
-            return aside;
+            return {aside, {}};
         }
         if (errno == EEXIST)
             continue;
@@ -152,12 +159,10 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& fold
         if (std::filesystem::exists(aside, exists))
             continue;
         if (::rename(path.c_str(), aside.c_str()) == 0)
-            return aside;
-        failure = std::strerror(errno);
-        return std::nullopt;
+            return {aside, {}};
+        return {std::nullopt, std::strerror(errno)};
     }
-    failure = "too many broken files";
-    return std::nullopt;
+    return {std::nullopt, "too many broken files in one second"};
 }
 
 // Reads the one flat object of the file without building a tree, so no nesting depth or size of number can hurt.
@@ -345,13 +350,13 @@ void StoredSettings::Load() {
         }
     };
     auto moveAside = [this](const std::filesystem::path& path, const std::string& reason) {
-        std::string failure;
-        if (auto aside = MoveAside(_folder, path, failure))
+        MovedAside moved = MoveAside(_folder, path);
+        if (moved.path)
             Log::Error("stored settings {} are unreadable ({}); the file was moved to {}", path.string(), reason,
-                       aside->string());
+                       moved.path->string());
         else
             Log::Error("stored settings {} are unreadable ({}), and could not be moved aside: {}", path.string(),
-                       reason, failure);
+                       reason, moved.failure);
     };
 
     ParsedFile main = ReadSettings(mainPath);

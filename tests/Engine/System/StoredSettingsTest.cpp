@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -312,45 +313,83 @@ TEST_F(StoredSettingsTest, FailedWriteKeepsTheOldFilesAndIsRetried) {
     log.Expect("not saved");
 }
 
+// Reports from a child that writes settings in a loop, read without blocking.
+class WriterReports {
+public:
+    enum class Poll { Nothing, Report, Ended };
+
+    explicit WriterReports(int fd) : _fd(fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
+    ~WriterReports() { ::close(_fd); }
+
+    Poll Next() {
+        std::int64_t value = 0;
+        ssize_t length = ::read(_fd, &value, sizeof value);
+        if (length == static_cast<ssize_t>(sizeof value)) {
+            last = value;
+            return Poll::Report;
+        }
+        return length == 0 ? Poll::Ended : Poll::Nothing;
+    }
+
+    // Polls until a report or the end comes, and says how many empty polls that took.
+    std::int64_t PollsUntilReport() {
+        std::int64_t polls = 0;
+        for (Poll poll = Next(); poll == Poll::Nothing; poll = Next())
+            ++polls;
+        return polls;
+    }
+
+    std::int64_t last = 0; ///< the counter of the last write the child finished
+
+private:
+    int _fd;
+};
+
 TEST_F(StoredSettingsTest, KillDuringAWriteLeavesTheOldOrTheNewState) {
     constexpr int Kills = 50;
     auto payload = [](std::int64_t counter) {
-        return std::string(50000 + static_cast<size_t>(counter % 977), static_cast<char>('a' + counter % 26));
+        return std::string(100000 + static_cast<size_t>(counter % 977), static_cast<char>('a' + counter % 26));
     };
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> writesBeforeKill(1, 4);
-    std::int64_t counter = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         SCOPED_TRACE(kill);
-        int progress[2];
-        ASSERT_EQ(::pipe(progress), 0);
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::close(progress[0]);
+            ::close(pipeEnds[0]);
             StoredSettings settings(folder.Path());
             for (std::int64_t next = settings.GetInt("counter") + 1;; ++next) {
                 settings.SetInt("counter", next);
                 settings.SetString("text", payload(next));
-                if (settings.Flush() && ::write(progress[1], &next, sizeof next) != static_cast<ssize_t>(sizeof next))
+                if (!settings.Flush() || ::write(pipeEnds[1], &next, sizeof next) != static_cast<ssize_t>(sizeof next))
                     ::_exit(1);
             }
         }
-        ::close(progress[1]);
-        std::int64_t lastWritten = 0;
-        bool reported = true;
-        for (int n = writesBeforeKill(random); n > 0 && reported; --n)
-            reported =
-                ::read(progress[0], &lastWritten, sizeof lastWritten) == static_cast<ssize_t>(sizeof lastWritten);
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(progress[0]);
-        ASSERT_TRUE(reported) << "the writing process stopped by itself";
+        ::close(pipeEnds[1]);
+        std::int64_t lastReported = 0;
+        {
+            // One whole write, measured in polls of the pipe, sets the range of the moment of the kill, so it
+            // lands anywhere in the next write without any clock.
+            WriterReports reports(pipeEnds[0]);
+            reports.PollsUntilReport();
+            std::int64_t pollsPerWrite = reports.PollsUntilReport();
+            std::uniform_int_distribution<std::int64_t> moment(0, pollsPerWrite);
+            for (std::int64_t polls = moment(random); polls > 0; --polls)
+                reports.Next();
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            while (reports.Next() == WriterReports::Poll::Report) {
+            }
+            lastReported = reports.last;
+        }
+        ASSERT_GT(lastReported, 0) << "the writing process stopped by itself";
 
         StoredSettings settings(folder.Path());
-        counter = settings.GetInt("counter", -1);
-        EXPECT_TRUE(counter == lastWritten || counter == lastWritten + 1)
-            << "read " << counter << " after the child reported " << lastWritten;
+        std::int64_t counter = settings.GetInt("counter", -1);
+        EXPECT_TRUE(counter == lastReported || counter == lastReported + 1)
+            << "read " << counter << " after the child reported " << lastReported;
         EXPECT_TRUE(settings.GetString("text") == payload(counter)) << "the text belongs to the same write";
 
         std::string backupText = ReadText(BackupFile());
