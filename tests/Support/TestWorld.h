@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Engine/Scene/World.h"
-
-#include <gtest/gtest.h>
+#include "Support/StrictLogTest.h"
 
 /// A fresh world on a stepped clock of 60 frames a second. Any error or exception logged during a test fails it
 /// unless the test said it expects one.
-class TestWorld : public testing::Test {
+class TestWorld : public StrictLogTest {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 

@@ -171,3 +171,32 @@ TEST_F(RoutineTest, ObjectDestroyedInsideItsOwnEventHandlerIsSafe) {
 }
 
 } // namespace
+
+namespace {
+
+class Faulty : public Component {
+public:
+    Routine Throw() {
+        co_await NextFrame();
+        throw std::runtime_error("the routine broke");
+    }
+
+protected:
+    void OnUpdate() override { throw std::runtime_error("the update broke"); }
+};
+REGISTER_COMPONENT(Faulty, Component);
+
+class FailureTest : public TestWorld {};
+
+TEST_F(FailureTest, ExceptionsLeavingHooksAndRoutinesAreLoggedWithTypeAndPathAndTheFrameGoesOn) {
+    log.Expect("update of Faulty on Shelf/Jar: std::runtime_error: the update broke");
+    log.Expect("routine of Faulty on Shelf/Jar: std::runtime_error: the routine broke");
+    SceneObject& shelf = SceneObject::Create("Shelf");
+    Faulty& faulty = SceneObject::Create("Jar", &shelf.GetTransform()).AddComponent<Faulty>();
+    RoutineHandle routine = faulty.StartRoutine(faulty.Throw());
+    Step(3);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(log.Count(LogLevel::Exception, "the update broke"), 3);
+}
+
+} // namespace
