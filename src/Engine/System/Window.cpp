@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -70,42 +71,22 @@ bool ChooseVisibleDrivers() {
     return !drivers.empty();
 }
 
+constexpr std::pair<SDL_Scancode, Key> KeyTable[] = {
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Back},
+    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},           {SDL_SCANCODE_GRAVE, Key::Backquote},
+};
+
 Key KeyOf(SDL_Scancode code) {
-    switch (code) {
-    case SDL_SCANCODE_ESCAPE:
-        return Key::Escape;
-    case SDL_SCANCODE_AC_BACK:
-        return Key::Back;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-        return Key::Enter;
-    case SDL_SCANCODE_SPACE:
-        return Key::Space;
-    case SDL_SCANCODE_BACKSPACE:
-        return Key::Backspace;
-    case SDL_SCANCODE_TAB:
-        return Key::Tab;
-    case SDL_SCANCODE_UP:
-        return Key::Up;
-    case SDL_SCANCODE_DOWN:
-        return Key::Down;
-    case SDL_SCANCODE_LEFT:
-        return Key::Left;
-    case SDL_SCANCODE_RIGHT:
-        return Key::Right;
-    case SDL_SCANCODE_W:
-        return Key::W;
-    case SDL_SCANCODE_A:
-        return Key::A;
-    case SDL_SCANCODE_S:
-        return Key::S;
-    case SDL_SCANCODE_D:
-        return Key::D;
-    case SDL_SCANCODE_GRAVE:
-        return Key::Backquote;
-    default:
-        return Key::Unknown;
-    }
+    for (auto [scancode, key] : KeyTable)
+        if (scancode == code)
+            return key;
+    return Key::Unknown;
 }
 
 } // namespace
@@ -131,7 +112,7 @@ Window::Window(const WindowOptions& options) : _handles(std::make_unique<Handles
         if (_handles->window)
             _handles->context = SDL_GL_CreateContext(_handles->window);
         if (_handles->context) {
-            _multisamples = samples;
+            SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &_multisamples);
             break;
         }
         if (_handles->window)

@@ -23,7 +23,7 @@ struct PlatformEvent {
         Restored,
         Resized,
         PointerDown,
-        PointerMove,
+        PointerMove, ///< the mouse moves whether or not its button is held; a touch only while it is down
         PointerUp,
         KeyDown,
         KeyUp,
@@ -55,7 +55,7 @@ public:
 
     /// The size of the picture in pixels, which on a dense screen exceeds the window's size in points.
     glm::ivec2 DrawableSize() const;
-    /// 4, or 0 where the driver gave no multisampled picture.
+    /// Samples per pixel of the picture: 4 where the driver allows, else 0.
     int Multisamples() const;
     /// Shows what was drawn since the last swap.
     void Swap();
