@@ -10,7 +10,7 @@
 std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& asked) {
     if (asked)
         return *asked;
-    // The base directory specification says a relative value is to be ignored.
+    // A relative XDG_DATA_HOME is invalid and is ignored, as the freedesktop base directory rules require.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
         return std::filesystem::path(xdg) / "quillory";
     if (const char* home = std::getenv("HOME"); home && *home)
