@@ -10,8 +10,7 @@
 #include <fmt/format.h>
 
 #include "App/CommandLine.h"
-#include "App/DataFolder.h"
-#include "App/GameLoop.h"
+#include "App/Game.h"
 #include "Engine/System/FramePacer.h"
 #include "Engine/System/Window.h"
 
@@ -34,10 +33,14 @@ void InstallQuitSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+constexpr glm::vec3 Cream{1.0f, 244.0f / 255.0f, 224.0f / 255.0f};
+
 int Run(const CommandLine& options) {
-    auto dataFolder = ResolveDataFolder(options.dataDir);
-    if (auto problem = PrepareDataFolder(dataFolder)) {
-        fmt::print(stderr, "quillory: {}\n", *problem);
+    std::optional<Game> game;
+    try {
+        game.emplace(GameOptions{.dataDir = options.dataDir, .seed = options.seed});
+    } catch (const DataFolderError& failure) {
+        fmt::print(stderr, "quillory: {}\n", failure.what());
         return 1;
     }
 
@@ -52,14 +55,14 @@ int Run(const CommandLine& options) {
 
     FramePacer pacer(FramesPerSecond);
     double delta = 1.0 / FramesPerSecond;
-    bool quit = false;
-    while (!quit && !quitSignalled.load()) {
-        for (const PlatformEvent& event : window->PumpEvents())
-            quit = quit || event.type == PlatformEvent::Type::Quit;
-        RunGameFrame(delta);
+    while (!game->WantsToQuit() && !quitSignalled.load()) {
+        game->HandleEvents(window->PumpEvents());
+        game->RunFrame(delta);
+        ClearDrawable(Cream);
         window->Swap();
         delta = pacer.Pace();
     }
+    game->Quit();
     return 0;
 }
 

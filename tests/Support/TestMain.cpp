@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <filesystem>
@@ -22,7 +24,15 @@ static void KeepGraphicsDriverLoaded() {
 static void KeepGraphicsDriverLoaded() {}
 #endif
 
+// Tests run without a display or an audio device, and read the source tree's content, unless told otherwise.
+static void UseHeadlessDefaults() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("QUILLORY_CONTENT", QUILLORY_SOURCE_CONTENT, 0);
+}
+
 int main(int argc, char** argv) {
+    UseHeadlessDefaults();
     KeepGraphicsDriverLoaded();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Scene/World.h"
+#include "Engine/System/DataFolder.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+
+struct PlatformEvent;
+
+/// What the game needs from its command line.
+struct GameOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<uint64_t> seed;
+};
+
+/// One run of the game: the player's folder, its stored settings and log, and the world with its engine modules.
+/// The window, when there is one, belongs to the caller.
+class Game {
+public:
+    /// Opens the player's folder; throws DataFolderError naming it when it cannot be used.
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+    World& GetWorld() { return *_world; }
+    /// Lifecycle events drive pause, focus and quitting; the rest go to the engine's input.
+    void HandleEvents(std::span<const PlatformEvent> events);
+    void RunFrame(double realSeconds);
+    bool WantsToQuit() const { return _quitting || _world->IsQuitRequested(); }
+    /// The quit notice, then every object is destroyed, then stored settings are written.
+    void Quit();
+
+private:
+    DataFolder _folder;
+    std::unique_ptr<World> _world;
+    bool _quitting = false;
+};
