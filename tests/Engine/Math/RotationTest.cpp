@@ -170,6 +170,7 @@ TEST(Rotation, RotateTowardsStepsByTheGivenAngleAndStopsOnTheTarget) {
     EXPECT_TRUE(SameRotation(RotateTowards(Quat::Identity, target, 30.0f), Euler(0.0f, 30.0f, 0.0f)));
     EXPECT_EQ(RotateTowards(Euler(0.0f, 80.0f, 0.0f), target, 30.0f), target);
     EXPECT_EQ(RotateTowards(target, target, 5.0f), target);
+    EXPECT_EQ(RotateTowards(target, target, -5.0f), target);
     EXPECT_TRUE(SameRotation(RotateTowards(Quat::Identity, target, -30.0f), Euler(0.0f, -30.0f, 0.0f)));
 }
 
