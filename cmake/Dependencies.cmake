@@ -17,4 +17,4 @@ target_link_libraries(quillory_thirdparty INTERFACE
     $<BUILD_INTERFACE:SDL2::SDL2 SDL2_image::SDL2_image Freetype::Freetype nlohmann_json::nlohmann_json PkgConfig::GLES Threads::Threads>)
 target_include_directories(quillory_thirdparty SYSTEM INTERFACE "${BULLET_ROOT_DIR}/${BULLET_INCLUDE_DIR}")
 target_link_libraries(quillory_thirdparty INTERFACE ${BULLET_LIBRARIES})
-target_compile_definitions(quillory_thirdparty INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+target_compile_definitions(quillory_thirdparty INTERFACE GLM_FORCE_XYZW_ONLY GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)

@@ -1,5 +1,8 @@
 #include "App/Game.h"
 
+#include <random>
+
+#include "Engine/Math/Random.h"
 #include "Engine/System/Log.h"
 #include "Engine/System/SettingsWriter.h"
 #include "Engine/System/StoredSettings.h"
@@ -8,6 +11,7 @@
 Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDir)) {
     Log::OpenFile(_folder.File("quillory.log"));
     StoredSettings::SetCurrent(std::make_unique<StoredSettings>(_folder.Path()));
+    Random::Seed(options.seed.value_or(std::random_device()()));
     _world = std::make_unique<World>();
     _world->AddSystem(std::make_unique<SettingsWriter>());
     Log::Info("quillory started in {}", _folder.Path().string());

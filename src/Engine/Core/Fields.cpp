@@ -250,3 +250,68 @@ void WriteFloats(const float* values, int count, JsonOut out) {
 }
 
 } // namespace detail
+
+bool FieldCodec<Color>::Read(Color& value, JsonView json, ReadContext& context) {
+    if (json.IsNull())
+        return true;
+    if (json.IsString()) {
+        if (auto parsed = Color::TryFromHex(json.AsString())) {
+            value = *parsed;
+            return true;
+        }
+        context.Fail("\"" + json.AsString() + "\" is not a colour like \"#FFF4E0\"");
+        return false;
+    }
+    float channels[4] = {0, 0, 0, 1};
+    const int count = json.IsArray() && json.Size() == 3 ? 3 : 4;
+    if (!detail::ReadFloats(channels, count, json, context))
+        return false;
+    value = Color{channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+void FieldCodec<Color>::Write(const Color& value, JsonOut out, WriteContext&) {
+    const float channels[4] = {value.r, value.g, value.b, value.a};
+    detail::WriteFloats(channels, 4, out);
+}
+
+bool FieldCodec<Guid>::Read(Guid& value, JsonView json, ReadContext& context) {
+    if (json.IsNull())
+        return true;
+    std::optional<Guid> parsed = json.IsString() ? Guid::TryParse(json.AsString()) : std::nullopt;
+    if (!parsed) {
+        context.Fail("expected a GUID text, found " + json.Dump());
+        return false;
+    }
+    value = *parsed;
+    return true;
+}
+
+bool FieldCodec<Curve>::Read(Curve& value, JsonView json, ReadContext& context) {
+    if (json.IsNull())
+        return true;
+    if (!detail::ExpectArray(json, context))
+        return false;
+    std::vector<Keyframe> keys;
+    for (size_t i = 0; i < json.Size(); ++i) {
+        JsonView key = json[i];
+        float numbers[4] = {0, 0, 0, 0};
+        const int count = key.IsArray() && key.Size() == 2 ? 2 : 4;
+        context.Push("[" + std::to_string(i) + "]");
+        bool ok = detail::ReadFloats(numbers, count, key, context);
+        context.Pop();
+        if (!ok)
+            return false;
+        keys.push_back({numbers[0], numbers[1], numbers[2], numbers[3]});
+    }
+    value = Curve(std::move(keys));
+    return true;
+}
+
+void FieldCodec<Curve>::Write(const Curve& value, JsonOut out, WriteContext&) {
+    out.MakeArray();
+    for (const Keyframe& key : value.Keys()) {
+        const float numbers[4] = {key.time, key.value, key.inTangent, key.outTangent};
+        detail::WriteFloats(numbers, 4, out.Append());
+    }
+}

@@ -2,6 +2,9 @@
 
 #include "Engine/Content/Json.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Curve.h"
+#include "Engine/Math/Guid.h"
 
 #include <array>
 #include <map>
@@ -543,4 +546,28 @@ struct FieldCodec<V> {
     static void Copy(V& target, const V& source, CloneContext& context) {
         CopyFields(FieldsOf<V>(), FieldSelf(&target), FieldSelf(const_cast<V*>(&source)), context);
     }
+};
+
+/// Colours read "#RRGGBB", "#RRGGBBAA" or an array of three or four numbers, and are written as four numbers.
+template <>
+struct FieldCodec<Color> {
+    static bool Read(Color& value, JsonView json, ReadContext& context);
+    static void Write(const Color& value, JsonOut out, WriteContext&);
+    static void Copy(Color& target, const Color& source, CloneContext&) { target = source; }
+};
+
+/// GUIDs are their 36-character text.
+template <>
+struct FieldCodec<Guid> {
+    static bool Read(Guid& value, JsonView json, ReadContext& context);
+    static void Write(const Guid& value, JsonOut out, WriteContext&) { out.SetString(value.ToString()); }
+    static void Copy(Guid& target, const Guid& source, CloneContext&) { target = source; }
+};
+
+/// Curves are arrays of keys, each [time, value] or [time, value, inTangent, outTangent].
+template <>
+struct FieldCodec<Curve> {
+    static bool Read(Curve& value, JsonView json, ReadContext& context);
+    static void Write(const Curve& value, JsonOut out, WriteContext&);
+    static void Copy(Curve& target, const Curve& source, CloneContext&) { target = source; }
 };

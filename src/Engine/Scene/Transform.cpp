@@ -1,5 +1,6 @@
 #include "Engine/Scene/Transform.h"
 
+#include "Engine/Math/Matrix.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
@@ -15,41 +16,6 @@ void Transform::Describe(Fields<Transform>& fields) {
     fields.Add("rotation", &Transform::_localRotation);
     fields.Add("scale", &Transform::_localScale);
 }
-
-namespace {
-
-Quaternion RotationBetween(Vector3 from, Vector3 to) {
-    float cosine = glm::dot(from, to);
-    if (cosine < -0.9999f) {
-        Vector3 axis = glm::cross(Vector3(1, 0, 0), from);
-        if (glm::dot(axis, axis) < 1e-6f)
-            axis = glm::cross(Vector3(0, 0, 1), from);
-        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
-    }
-    Vector3 axis = glm::cross(from, to);
-    return glm::normalize(Quaternion(1 + cosine, axis.x, axis.y, axis.z));
-}
-
-// Inverts a pose matrix without producing NaN when a scale is zero: such an axis maps to zero.
-Matrix4 SafeInverse(const Matrix4& matrix) {
-    float determinant = glm::determinant(matrix);
-    if (std::abs(determinant) > 1e-30f && std::isfinite(determinant))
-        return glm::inverse(matrix);
-    Matrix4 result(1.0f);
-    glm::mat3 basis(matrix);
-    glm::mat3 inverseBasis(0.0f);
-    for (int axis = 0; axis < 3; ++axis) {
-        float lengthSquared = glm::dot(basis[axis], basis[axis]);
-        if (lengthSquared > 1e-30f)
-            for (int row = 0; row < 3; ++row)
-                inverseBasis[row][axis] = basis[axis][row] / lengthSquared;
-    }
-    result = Matrix4(inverseBasis);
-    result[3] = Vector4(-(inverseBasis * Vector3(matrix[3])), 1.0f);
-    return result;
-}
-
-} // namespace
 
 void Transform::Invalidate() {
     if (_worldDirty)
@@ -192,7 +158,7 @@ void Transform::SetForward(Vector3 forward) {
 void Transform::SetUp(Vector3 up) {
     if (glm::dot(up, up) < 1e-10f)
         return;
-    SetRotation(RotationBetween(Vector3(0, 1, 0), glm::normalize(up)));
+    SetRotation(FromToRotation(Vec3::Up, up));
 }
 
 void Transform::Translate(Vector3 offset, Space space) {
@@ -216,15 +182,9 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 
 void Transform::LookAt(Vector3 target, Vector3 up) {
     Vector3 forward = target - Position();
-    if (glm::dot(forward, forward) < 1e-10f)
+    if (SqrMagnitude(forward) < 1e-10f)
         return;
-    forward = glm::normalize(forward);
-    Vector3 right = glm::cross(up, forward);
-    if (glm::dot(right, right) < 1e-10f)
-        right = glm::cross(Vector3(0, 0, 1), forward);
-    right = glm::normalize(right);
-    Vector3 trueUp = glm::cross(forward, right);
-    SetRotation(glm::quat_cast(glm::mat3(right, trueUp, forward)));
+    SetRotation(LookRotation(forward, up));
 }
 
 Transform* Transform::Parent() const {
