@@ -418,6 +418,30 @@ std::vector<Scene*> World::LoadedScenes() const {
     return scenes;
 }
 
+void World::KeepAcrossScenes(SceneObject& object) {
+    if (object.IsTemplate() || object.Parent()) {
+        Log::Error("only a root object of a scene can outlive scene changes, not {}", object.Path());
+        return;
+    }
+    if (!_persistentScene) {
+        _scenes.push_back(std::make_unique<Scene>("KeptAcrossScenes"));
+        _persistentScene = _scenes.back().get();
+        _persistentScene->_loaded = true;
+    }
+    Scene* from = object._scene;
+    if (from == _persistentScene)
+        return;
+    auto& roots = from->_roots;
+    for (auto it = roots.begin(); it != roots.end(); ++it)
+        if (it->get() == &object) {
+            std::unique_ptr<SceneObject> moved = std::move(*it);
+            roots.erase(it);
+            moved->SetSceneRecursive(_persistentScene);
+            _persistentScene->_roots.push_back(std::move(moved));
+            return;
+        }
+}
+
 namespace {
 
 bool VisitTree(const SceneObject& object, const std::function<bool(Component&)>& visit) {
