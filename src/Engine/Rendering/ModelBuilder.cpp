@@ -133,8 +133,9 @@ void ApplyWave(MeshData& mesh, const ShapeWave& wave, float step) {
     Deform(mesh, step, [&](glm::vec3 p) {
         float distance = std::hypot(p[u], p[v]);
         float angle = std::atan2(p[u], p[v]);
-        p[a] += wave.amount * std::sin(static_cast<float>(wave.count) * angle + Radians(wave.phase)) *
-                std::min(1.0f, distance / fade);
+        float near = std::min(1.0f, distance / fade);
+        p[a] += wave.amount * std::sin(static_cast<float>(wave.count) * angle + Radians(wave.phase)) * near * near *
+                (3.0f - 2.0f * near);
         return p;
     });
 }

@@ -126,6 +126,8 @@ void AddArc(Profile& out, glm::vec2 from, glm::vec2 to, glm::vec2 centre, float 
 }
 
 void AddStraight(Profile& out, glm::vec2 from, glm::vec2 to, const ShapeTessellation& t) {
+    if (glm::length(to - from) <= 1e-9f)
+        return;
     glm::vec2 normal = OutwardOf(Normalized(to - from, {1.0f, 0.0f}));
     if (out.empty() || out.back().position != from || glm::dot(out.back().normal, normal) < 0.9999f)
         out.push_back({from, normal});
@@ -205,7 +207,10 @@ Profile RoundedPath(const std::vector<glm::vec2>& points, const std::vector<floa
         const Fillet& f = fillets[j];
         if (!f.rounded)
             continue;
-        float side = sideOf(f, f.enter, out.back().normal);
+        glm::vec2 incoming = OutwardOf(Normalized(f.enter - previous(j), {1.0f, 0.0f}));
+        float side = sideOf(f, f.enter, incoming);
+        if (out.empty() || out.back().position != f.enter)
+            out.push_back({f.enter, Normalized(f.enter - f.centre, incoming) * side});
         if (!closed && j == n - 1) {
             glm::vec2 onAxis = f.centre + Normalized(points[j] - f.centre, {0.0f, 1.0f}) * f.radius;
             onAxis.x = 0.0f;
@@ -237,10 +242,8 @@ std::vector<float> BoxCoordinates(float half, float radius, int perFace, const S
     }
     for (auto it = rounding.rbegin(); it != rounding.rend(); ++it)
         coordinates.push_back(*it);
-    if (radius <= 0.0f) {
-        coordinates.front() = -half;
-        coordinates.back() = half;
-    }
+    coordinates.front() = -half;
+    coordinates.back() = half;
     return coordinates;
 }
 
@@ -435,7 +438,9 @@ MeshData Extrude(const ExtrudeShape& shape, const ShapeTessellation& t) {
     // The side runs from the front cap's rim (+z) round to the back's: offset outward, z, outward and z normals.
     std::vector<glm::vec4> side;
     int arc = bevel > 0.0f ? SegmentsFor(bevel, 0.5f * Pi, t) : 0;
-    for (int k = 0; k <= arc; ++k) {
+    if (arc == 0)
+        side.push_back({0.0f, halfDepth, 1.0f, 0.0f});
+    for (int k = 0; k <= arc && arc > 0; ++k) {
         float a = 0.5f * Pi * static_cast<float>(k) / static_cast<float>(std::max(arc, 1));
         side.push_back({bevel * std::sin(a), halfDepth - bevel + bevel * std::cos(a), std::sin(a), std::cos(a)});
     }
