@@ -531,13 +531,13 @@ public:
         }
         for (std::size_t i = 0; i < recipe.shapes.size(); ++i) {
             std::size_t at = i;
+            std::string place = fmt::format("shapes[{}].scatter.on", i);
             for (std::size_t steps = 0; recipe.shapes[at].scatter; ++steps) {
                 const std::string& on = recipe.shapes[at].scatter->on;
-                std::string place = fmt::format("shapes[{}].scatter.on", at);
                 auto target = byName.find(on);
-                Expect(target != byName.end(), place, fmt::format("no shape is named \"{}\"", on));
+                Expect(target != byName.end(), fmt::format("shapes[{}].scatter.on", at), fmt::format("no shape is named \"{}\"", on));
                 Expect(steps < recipe.shapes.size() && target->second != i, place,
-                       fmt::format("scattering onto \"{}\" leads back to this shape", on));
+                       fmt::format("scattering onto \"{}\" leads back to this shape", recipe.shapes[i].scatter->on));
                 at = target->second;
             }
         }
