@@ -18,6 +18,7 @@ constexpr float MaxDetail = 16.0f;
 constexpr float MinDetail = 1.0f / 64.0f;
 constexpr int BudgetSearchSteps = 8;
 constexpr int ScatterTriesPerCopy = 30;
+constexpr float WaveSamples = 4.0f; // segments along one wave
 
 int Index(ShapeAxis axis) {
     return static_cast<int>(axis);
@@ -157,6 +158,11 @@ void ApplyBend(MeshData& mesh, const ShapeBend& bend, float step) {
     });
 }
 
+// A wave round the axis that a shape is turned about needs more segments round it, and no more along it.
+bool WavesRoundTheTurningAxis(const ModelShape& shape) {
+    return shape.wave && shape.wave->around == ShapeAxis::Y && IsTurnedShape(shape.form);
+}
+
 // The longest edge that lets a shape follow its deformations smoothly; 0 when nothing deforms it.
 float MaxEdgeFor(const ModelShape& shape) {
     float length = 2.0f * ShapeRadius(shape.form);
@@ -166,8 +172,8 @@ float MaxEdgeFor(const ModelShape& shape) {
         limit(length / std::ceil(std::abs(shape.bend->angle) / 10.0f));
     if (shape.twist && std::abs(shape.twist->angle) > 1e-4f)
         limit(length / std::ceil(std::abs(shape.twist->angle) / 15.0f));
-    if (shape.wave && shape.wave->count > 0)
-        limit(Pi * length / (8.0f * static_cast<float>(shape.wave->count)));
+    if (shape.wave && shape.wave->count > 0 && !WavesRoundTheTurningAxis(shape))
+        limit(Pi * length / (WaveSamples * static_cast<float>(shape.wave->count)));
     return edge;
 }
 
@@ -259,7 +265,8 @@ std::vector<SurfacePoint> ScatterPoints(const MeshData& surface, const ShapeScat
 class Builder {
 public:
     Builder(const ModelRecipe& recipe, float detail)
-        : _recipe(recipe), _tolerance(ModelRadius(recipe) * ToleranceOfRadius / std::max(detail, 1e-3f)) {
+        : _recipe(recipe), _detail(std::max(detail, 1e-3f)),
+          _tolerance(ModelRadius(recipe) * ToleranceOfRadius / _detail) {
         for (std::size_t i = 0; i < recipe.shapes.size(); ++i)
             if (!recipe.shapes[i].name.empty())
                 _byName.emplace(recipe.shapes[i].name, i);
@@ -291,7 +298,10 @@ private:
 
     MeshData Local(const ModelShape& shape, float extraScale) {
         float scale = LargestScale(shape.scale) * extraScale;
-        ShapeTessellation tessellation{_tolerance / (scale * std::max(shape.detail, 1e-3f)), MaxEdgeFor(shape)};
+        float detail = std::max(shape.detail, 1e-3f);
+        ShapeTessellation tessellation{_tolerance / (scale * detail), MaxEdgeFor(shape) / (_detail * detail)};
+        if (WavesRoundTheTurningAxis(shape))
+            tessellation.minAround = static_cast<int>(WaveSamples) * shape.wave->count;
         MeshData mesh = BuildShapeMesh(shape.form, tessellation);
         if (shape.gradient && !shape.gradient->colors.empty())
             ApplyGradient(mesh, *shape.gradient);
@@ -377,6 +387,7 @@ private:
     }
 
     const ModelRecipe& _recipe;
+    float _detail;
     float _tolerance;
     std::unordered_map<std::string, std::size_t> _byName;
     std::vector<MeshData> _built;

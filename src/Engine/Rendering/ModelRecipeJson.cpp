@@ -535,7 +535,8 @@ public:
             for (std::size_t steps = 0; recipe.shapes[at].scatter; ++steps) {
                 const std::string& on = recipe.shapes[at].scatter->on;
                 auto target = byName.find(on);
-                Expect(target != byName.end(), fmt::format("shapes[{}].scatter.on", at), fmt::format("no shape is named \"{}\"", on));
+                Expect(target != byName.end(), fmt::format("shapes[{}].scatter.on", at),
+                       fmt::format("no shape is named \"{}\"", on));
                 Expect(steps < recipe.shapes.size() && target->second != i, place,
                        fmt::format("scattering onto \"{}\" leads back to this shape", recipe.shapes[i].scatter->on));
                 at = target->second;

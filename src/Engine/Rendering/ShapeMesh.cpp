@@ -296,7 +296,7 @@ MeshData Ellipsoid(const EllipsoidShape& shape, const ShapeTessellation& t) {
 
 // A lathe-like body of a round profile stretched in z to the shape's depth.
 MeshData RevolveStretched(const Profile& profile, float radius, float depth, const ShapeTessellation& t) {
-    MeshData mesh = Revolve(profile, SegmentsFor(std::max(radius, 0.5f * depth), 2.0f * Pi, t));
+    MeshData mesh = Revolve(profile, std::max(t.minAround, SegmentsFor(std::max(radius, 0.5f * depth), 2.0f * Pi, t)));
     float stretch = radius > 0.0f ? depth * 0.5f / radius : 1.0f;
     if (std::abs(stretch - 1.0f) > 1e-6f)
         mesh.Transform(glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, stretch, 0),
@@ -337,7 +337,7 @@ MeshData Torus(const TorusShape& shape, const ShapeTessellation& t) {
         glm::vec2 direction(std::cos(a), std::sin(a));
         profile.push_back({glm::vec2(radius, 0.0f) + direction * tube, direction});
     }
-    return Revolve(profile, SegmentsFor(radius + tube, 2.0f * Pi, t));
+    return Revolve(profile, std::max(t.minAround, SegmentsFor(radius + tube, 2.0f * Pi, t)));
 }
 
 MeshData Lathe(const LatheShape& shape, const ShapeTessellation& t) {
@@ -365,7 +365,7 @@ MeshData Lathe(const LatheShape& shape, const ShapeTessellation& t) {
         profile.front() = {{0.0f, points.front().y}, {0.0f, profile.front().normal.y < 0.0f ? -1.0f : 1.0f}};
     if (endsOnAxis)
         profile.back() = {{0.0f, points.back().y}, {0.0f, profile.back().normal.y < 0.0f ? -1.0f : 1.0f}};
-    return Revolve(profile, SegmentsFor(widest, 2.0f * Pi, t));
+    return Revolve(profile, std::max(t.minAround, SegmentsFor(widest, 2.0f * Pi, t)));
 }
 
 // Ear clipping of a simple counter-clockwise polygon; returns indices into it.
@@ -653,6 +653,11 @@ MeshData BuildShapeMesh(const ShapeForm& form, const ShapeTessellation& tessella
             }
         },
         form);
+}
+
+bool IsTurnedShape(const ShapeForm& form) {
+    return std::holds_alternative<CapsuleShape>(form) || std::holds_alternative<ConeShape>(form) ||
+           std::holds_alternative<TorusShape>(form) || std::holds_alternative<LatheShape>(form);
 }
 
 float ShapeRadius(const ShapeForm& form) {

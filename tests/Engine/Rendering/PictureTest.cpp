@@ -33,13 +33,15 @@ TEST(SvgPicture, DrawsShapesInTheirColoursAndScalesSliceBorders) {
     ASSERT_EQ(image.height, 40);
     EXPECT_EQ(image.Pixel(20, 20), glm::u8vec4(0xFF, 0x7A, 0x6B, 255));
     glm::u8vec4 half = image.Pixel(60, 20);
-    EXPECT_LE(glm::length(glm::vec3(half) - glm::vec3(0x7C, 0xC8, 0xF5)), 4.0f) << "colour stays straight under half alpha";
+    EXPECT_LE(glm::length(glm::vec3(half) - glm::vec3(0x7C, 0xC8, 0xF5)), 4.0f)
+        << "colour stays straight under half alpha";
     EXPECT_NEAR(half.w, 128, 1);
     EXPECT_EQ(image.slice, (SliceBorders{16, 8, 16, 8})) << "borders in document units, doubled with the picture";
 }
 
 TEST(SvgPicture, KeepsTheDocumentsAspect) {
-    const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="10"><circle cx="5" cy="5" r="5" fill="#000"/></svg>)";
+    const char* svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="10"><circle cx="5" cy="5" r="5" fill="#000"/></svg>)";
     Image fitted = RasterizeSvg(svg, 60, 60);
     EXPECT_EQ(fitted.width, 60);
     EXPECT_EQ(fitted.height, 20);
@@ -73,7 +75,8 @@ TEST(FontFace, DrawsDosisGlyphsWithMetricsAndKerning) {
     EXPECT_GT(Count(field.pixels, [](std::uint8_t v) { return v > 160; }), 10) << "the ring is inside";
 
     EXPECT_LT(face.Kerning(U'A', U'V'), 0.0f);
-    EXPECT_NEAR(face.MeasureText("AV"), face.Glyph(U'A').advance + face.Glyph(U'V').advance + face.Kerning(U'A', U'V'), 0.01f);
+    EXPECT_NEAR(face.MeasureText("AV"), face.Glyph(U'A').advance + face.Glyph(U'V').advance + face.Kerning(U'A', U'V'),
+                0.01f);
     EXPECT_FALSE(face.HasGlyph(U'\U0001F34E'));
 }
 
