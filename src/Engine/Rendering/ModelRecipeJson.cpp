@@ -17,6 +17,11 @@ const std::initializer_list<std::string_view> ShapeFields = {"name",     "at",  
                                                              "gradient", "taper",  "twist",   "wave",  "bend",
                                                              "mirror",   "repeat", "scatter", "detail"};
 
+// Bounds that keep a slip of the keyboard from building a mesh that takes minutes.
+constexpr int MaxCopies = 1000;
+constexpr int MaxWaves = 64;
+constexpr int MaxTriangles = 200000;
+
 std::string Join(std::initializer_list<std::string_view> words) {
     std::string text;
     for (std::string_view word : words) {
@@ -93,11 +98,11 @@ public:
         return number;
     }
 
-    int Count(const Json& value, const std::string& place, int lowest) const {
+    int Count(const Json& value, const std::string& place, int lowest, int highest) const {
         Expect(value.is_number_integer(), place, fmt::format("expected a whole number, got {}", Describe(value)));
         auto number = value.get<long long>();
-        Expect(number >= lowest && number <= 100000, place,
-               fmt::format("must be from {} to 100000, got {}", lowest, number));
+        Expect(number >= lowest && number <= highest, place,
+               fmt::format("must be from {} to {}, got {}", lowest, highest, number));
         return static_cast<int>(number);
     }
 
@@ -338,7 +343,7 @@ public:
         for (const auto& [key, item] : value.items()) {
             std::string at = Join(place, key);
             if (key == "count")
-                repeat.count = Count(item, at, 1);
+                repeat.count = Count(item, at, 1, MaxCopies);
             else if (key == "around")
                 repeat.around = Axis(item, at);
             else if (key == "center")
@@ -362,7 +367,7 @@ public:
             if (key == "on") {
                 scatter.on = Text(item, at);
             } else if (key == "count") {
-                scatter.count = Count(item, at, 0);
+                scatter.count = Count(item, at, 0, MaxCopies);
             } else if (key == "seed") {
                 Expect(item.is_number_unsigned(), at,
                        fmt::format("expected a whole number 0 or more, got {}", Describe(item)));
@@ -420,7 +425,7 @@ public:
                 else if (field == "around")
                     wave.around = Axis(v, place);
                 else if (field == "count")
-                    wave.count = Count(v, place, 1);
+                    wave.count = Count(v, place, 1, MaxWaves);
                 else if (field == "amount")
                     wave.amount = Number(v, place);
                 else
@@ -505,7 +510,7 @@ public:
         Expect(root.contains("shapes"), "shapes", "a recipe needs a list of shapes");
         for (const auto& [key, item] : root.items()) {
             if (key == "triangles") {
-                recipe.triangles = Count(item, key, 0);
+                recipe.triangles = Count(item, key, 0, MaxTriangles);
             } else if (key == "detail") {
                 recipe.detail = Positive(item, key);
             } else {

@@ -65,6 +65,8 @@ TEST(ModelRecipeJson, MistakesNameTheirPlaceAndReason) {
          "3 radii for 2 points"},
         {R"({"shapes": [{"lathe": {"profile": [[0, 0], [-1, 1]]}}]})", "shapes[0].lathe.profile[1]", "0 or more"},
         {R"({"shapes": [{"box": {}, "repeat": {"count": 2.5}}]})", "shapes[0].repeat.count", "whole number"},
+        {R"({"shapes": [{"box": {}, "repeat": {"count": 50000}}]})", "shapes[0].repeat.count",
+         "must be from 1 to 1000"},
         {R"({"shapes": [{"box": {}, "scatter": {"on": "cake"}}]})", "shapes[0].scatter.on",
          "no shape is named \"cake\""},
         {R"({"shapes": [{"name": "a", "box": {}, "scatter": {"on": "b"}}, {"name": "b", "box": {}, "scatter": {"on": "a"}}]})",
