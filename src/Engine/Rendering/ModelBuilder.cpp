@@ -333,8 +333,8 @@ private:
             ScatterRandom random(scatter.seed ^ 0x5EEDu);
             for (const SurfacePoint& point : points) {
                 glm::vec3 y = point.normal;
-                glm::vec3 helper = std::abs(y.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
-                glm::vec3 x = glm::normalize(glm::cross(helper, y));
+                glm::vec3 reference = std::abs(y.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+                glm::vec3 x = glm::normalize(glm::cross(reference, y));
                 float spin = random.Next() * 2.0f * Pi;
                 x = x * std::cos(spin) + glm::cross(y, x) * std::sin(spin);
                 glm::vec3 z = glm::cross(x, y);
