@@ -48,6 +48,5 @@ void Biquad::Set(Kind kind, float cutoffHz, float q) {
 }
 
 void Biquad::Reset() {
-    _z1 = {};
-    _z2 = {};
+    _history = {};
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-/// A second-order filter section for up to two channels. Coefficients can be replaced while it runs, keeping its
-/// state, so a cutoff can sweep without a click.
+/// A second-order filter section for up to two channels. Its state is the last inputs and outputs themselves, so
+/// the coefficients can be replaced while it runs and a cutoff can sweep without a click.
 class Biquad {
 public:
     enum class Kind { LowPass, HighPass, BandPass };
@@ -15,15 +15,19 @@ public:
     void Set(Kind kind, float cutoffHz, float q = 0.7071f);
     /// Filters one sample of `channel` (0 or 1).
     float Process(float x, int channel) {
-        const float y = _b0 * x + _z1[channel];
-        _z1[channel] = _b1 * x - _a1 * y + _z2[channel];
-        _z2[channel] = _b2 * x - _a2 * y;
+        History& past = _history[channel];
+        const float y = _b0 * x + _b1 * past.x1 + _b2 * past.x2 - _a1 * past.y1 - _a2 * past.y2;
+        past = {x, past.x1, y, past.y1};
         return y;
     }
     /// Forgets the past input, as a new filter would.
     void Reset();
 
 private:
+    struct History {
+        float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    };
+
     float _b0 = 1, _b1 = 0, _b2 = 0, _a1 = 0, _a2 = 0;
-    std::array<float, 2> _z1{}, _z2{};
+    std::array<History, 2> _history{};
 };

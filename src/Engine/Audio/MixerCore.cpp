@@ -15,11 +15,17 @@ constexpr float SlewPerFrame = 1.0f / 240.0f;
 constexpr float MinPitch = 0.01f;
 constexpr float MaxPitch = 16.0f;
 constexpr float MinCutoffHz = 10.0f;
+/// At and below this cutoff a group is heard through its filter alone; between it and OpenCutoffHz the filtered
+/// sound fades in.
+constexpr float FullFilterHz = 20000.0f;
 constexpr char MasterName[] = "Master";
 
 float LogCutoff(float hz) {
     return std::log(std::clamp(hz, MinCutoffHz, OpenCutoffHz));
 }
+
+const float OpenLogCutoff = LogCutoff(OpenCutoffHz);
+const float FullLogCutoff = LogCutoff(FullFilterHz);
 
 int64_t SecondsToFrames(double seconds) {
     return seconds > 0.0 ? std::llround(seconds * AudioSampleRate) : 0;
@@ -44,7 +50,7 @@ MixerCore::MixerCore() {
     Group master;
     master.path = MasterName;
     master.gain = {1.0f, 1.0f, 0, 0};
-    master.logCutoff = {LogCutoff(OpenCutoffHz), LogCutoff(OpenCutoffHz), 0, 0};
+    master.logCutoff = {OpenLogCutoff, OpenLogCutoff, 0, 0};
     _groups.push_back(std::move(master));
 }
 
@@ -64,7 +70,7 @@ MixerGroupId MixerCore::AddGroup(std::string_view path) {
     group.path = path;
     group.parent = parent->index;
     group.gain = {1.0f, 1.0f, 0, 0};
-    group.logCutoff = {LogCutoff(OpenCutoffHz), LogCutoff(OpenCutoffHz), 0, 0};
+    group.logCutoff = {OpenLogCutoff, OpenLogCutoff, 0, 0};
     _groups.push_back(std::move(group));
     return {static_cast<int>(_groups.size()) - 1};
 }
@@ -117,7 +123,6 @@ void MixerCore::SetCutoff(MixerGroupId id, float hz) {
     Group& group = GroupAt(id);
     const float logCutoff = LogCutoff(hz);
     group.logCutoff = {logCutoff, logCutoff, 0, 0};
-    group.filtering = group.filtering || hz < OpenCutoffHz;
 }
 
 float MixerCore::Cutoff(MixerGroupId id) const {
@@ -222,7 +227,6 @@ bool MixerCore::Blend(std::span<const SnapshotWeight> weights, double seconds) {
         }
         const float logCutoff = sum.logCutoff / sum.weight;
         group.logCutoff = {group.logCutoff.At(_frame), logCutoff, _frame, end};
-        group.filtering = group.filtering || std::exp(logCutoff) < OpenCutoffHz * 0.999f;
     }
     return true;
 }
@@ -390,12 +394,14 @@ void MixerCore::MixGroups(int frames) {
     for (size_t g = _groups.size(); g-- > 0;) {
         Group& group = _groups[g];
         float* buffer = group.buffer.data();
-        if (group.filtering) {
-            group.filter.Set(Biquad::Kind::LowPass, std::exp(group.logCutoff.At(chunkStart + frames / 2)));
-            for (int i = 0; i < frames; ++i) {
-                buffer[2 * i] = group.filter.Process(buffer[2 * i], 0);
-                buffer[2 * i + 1] = group.filter.Process(buffer[2 * i + 1], 1);
-            }
+        // The filter runs all the time, so it never starts cold with a click; near the open cutoff its output fades
+        // in over the dry signal rather than switching on.
+        const float logCutoff = group.logCutoff.At(chunkStart + frames / 2);
+        group.filter.Set(Biquad::Kind::LowPass, std::min(std::exp(logCutoff), FullFilterHz));
+        const float wet = std::clamp((OpenLogCutoff - logCutoff) / (OpenLogCutoff - FullLogCutoff), 0.0f, 1.0f);
+        for (int i = 0; i < 2 * frames; ++i) {
+            const float filtered = group.filter.Process(buffer[i], i % 2);
+            buffer[i] += (filtered - buffer[i]) * wet;
         }
         const float from = group.gain.At(chunkStart) * group.duckFrom;
         const float to = group.gain.At(chunkEnd) * group.duckTo;

@@ -84,7 +84,6 @@ private:
         float gainDb = 0.0f; ///< exact level once `gain` has arrived
         Ramp logCutoff; ///< natural log of Hz
         bool exposed = false;
-        bool filtering = false; ///< set once the cutoff first closes, so the filter never restarts with a click
         Biquad filter;
         float applied = 1.0f; ///< amplitude on the last frame
         float duckFrom = 1.0f;

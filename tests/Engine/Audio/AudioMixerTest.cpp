@@ -190,6 +190,26 @@ TEST(AudioMixerTest, TransitionIsHeardHalfwayAndANewOneStartsFromThere) {
     EXPECT_FALSE(mixer.TransitionTo("Nowhere", 1.0));
 }
 
+TEST(AudioMixerTest, CutoffSweepsWithoutAClick) {
+    AudioMixer mixer;
+    const MixerGroupId music = mixer.AddGroup("Master/Music");
+    mixer.AddSnapshot({"Muffled", {{"Master/Music", 0.0f, 300.0f}}});
+    SoundSource source(mixer);
+    source.SetGroup(music);
+    source.SetClip(SineClip(440, 1.0, 0.5f));
+    source.Play();
+    Render(mixer, 1000);
+
+    ASSERT_TRUE(mixer.TransitionTo("Muffled", 0.05));
+    const std::vector<float> out = Render(mixer, Frames(0.1));
+
+    float largestStep = 0.0f;
+    for (size_t i = 2; i < out.size(); i += 2)
+        largestStep = std::max(largestStep, std::abs(out[i] - out[i - 2]));
+    const float sineStep = 2.0f * std::numbers::pi_v<float> * 440.0f / AudioSampleRate * 0.5f;
+    EXPECT_LT(largestStep, 1.05f * sineStep) << "no step steeper than the tone's own";
+}
+
 struct StartCase {
     double clockBefore; ///< seconds rendered before the play
     double delay;
