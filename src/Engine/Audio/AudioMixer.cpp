@@ -7,7 +7,10 @@
 
 AudioMixer::AudioMixer() : _core(std::make_shared<MixerCore>()) {}
 
-AudioMixer::~AudioMixer() = default;
+AudioMixer::~AudioMixer() {
+    std::lock_guard lock(_core->Mutex());
+    _core->Close();
+}
 
 MixerGroupId AudioMixer::AddGroup(std::string_view path) {
     std::lock_guard lock(_core->Mutex());
@@ -54,19 +57,19 @@ float AudioMixer::DuckingDb(MixerGroupId group) const {
     return _core->DuckingDb(group);
 }
 
-void AudioMixer::ExposeParameter(std::string name, MixerGroupId group) {
+void AudioMixer::BindParameter(std::string name, MixerGroupId group) {
     std::lock_guard lock(_core->Mutex());
-    _core->ExposeParameter(std::move(name), group);
+    _core->BindParameter(std::move(name), group);
 }
 
-bool AudioMixer::SetFloat(std::string_view name, float db) {
+bool AudioMixer::SetParameter(std::string_view name, float db) {
     std::lock_guard lock(_core->Mutex());
-    return _core->SetFloat(name, db);
+    return _core->SetParameter(name, db);
 }
 
-std::optional<float> AudioMixer::GetFloat(std::string_view name) const {
+std::optional<float> AudioMixer::Parameter(std::string_view name) const {
     std::lock_guard lock(_core->Mutex());
-    return _core->GetFloat(name);
+    return _core->Parameter(name);
 }
 
 void AudioMixer::AddSnapshot(const MixerSnapshot& snapshot) {
@@ -79,14 +82,14 @@ bool AudioMixer::HasSnapshot(std::string_view name) const {
     return _core->HasSnapshot(name);
 }
 
-bool AudioMixer::TransitionTo(std::string_view snapshot, double seconds) {
+bool AudioMixer::MoveToSnapshot(std::string_view snapshot, double seconds) {
     const SnapshotWeight only{std::string(snapshot), 1.0f};
-    return Blend({&only, 1}, seconds);
+    return MoveToBlend({&only, 1}, seconds);
 }
 
-bool AudioMixer::Blend(std::span<const SnapshotWeight> weights, double seconds) {
+bool AudioMixer::MoveToBlend(std::span<const SnapshotWeight> weights, double seconds) {
     std::lock_guard lock(_core->Mutex());
-    return _core->Blend(weights, seconds);
+    return _core->MoveToBlend(weights, seconds);
 }
 
 void AudioMixer::AddDucking(const Ducking& ducking) {

@@ -83,22 +83,22 @@ public:
 
     /// Binds the parameter `name` to the group's level. From then on snapshots leave that level alone; they still
     /// move its cutoff.
-    void ExposeParameter(std::string name, MixerGroupId group);
+    void BindParameter(std::string name, MixerGroupId group);
     /// Sets the bound group's level, clamped to SilenceDb..MaxGainDb; false for an unknown name or a value that is
     /// not a number.
-    bool SetFloat(std::string_view name, float db);
+    bool SetParameter(std::string_view name, float db);
     /// The bound group's level in dB; empty for an unknown name.
-    std::optional<float> GetFloat(std::string_view name) const;
+    std::optional<float> Parameter(std::string_view name) const;
 
     /// Adds or replaces a snapshot; throws std::invalid_argument naming a group path that does not exist.
     void AddSnapshot(const MixerSnapshot& snapshot);
     bool HasSnapshot(std::string_view name) const;
     /// Moves every group the snapshot lists to its state over `seconds` of mixer time (0: at once), starting from
     /// where they are now; false for an unknown snapshot.
-    bool TransitionTo(std::string_view snapshot, double seconds);
+    bool MoveToSnapshot(std::string_view snapshot, double seconds);
     /// Moves to a weighted mix of snapshots: per group, levels blend as amplitudes and cutoffs on a log scale,
     /// among the snapshots that list it. False when a name is unknown or no weight is above 0.
-    bool Blend(std::span<const SnapshotWeight> weights, double seconds);
+    bool MoveToBlend(std::span<const SnapshotWeight> weights, double seconds);
 
     /// Throws std::invalid_argument naming a group path that does not exist.
     void AddDucking(const Ducking& ducking);

@@ -134,16 +134,16 @@ float MixerCore::DuckingDb(MixerGroupId id) const {
     return GainToDb(GroupAt(id).duckTo);
 }
 
-void MixerCore::ExposeParameter(std::string name, MixerGroupId group) {
+void MixerCore::BindParameter(std::string name, MixerGroupId group) {
     GroupAt(group);
     _parameters[std::move(name)] = group.index;
     for (Group& each : _groups)
-        each.exposed = false;
+        each.bound = false;
     for (const auto& [parameter, index] : _parameters)
-        _groups[static_cast<size_t>(index)].exposed = true;
+        _groups[static_cast<size_t>(index)].bound = true;
 }
 
-bool MixerCore::SetFloat(std::string_view name, float db) {
+bool MixerCore::SetParameter(std::string_view name, float db) {
     const auto found = _parameters.find(std::string(name));
     if (found == _parameters.end() || std::isnan(db))
         return false;
@@ -151,7 +151,7 @@ bool MixerCore::SetFloat(std::string_view name, float db) {
     return true;
 }
 
-std::optional<float> MixerCore::GetFloat(std::string_view name) const {
+std::optional<float> MixerCore::Parameter(std::string_view name) const {
     const auto found = _parameters.find(std::string(name));
     if (found == _parameters.end())
         return std::nullopt;
@@ -184,7 +184,7 @@ bool MixerCore::HasSnapshot(std::string_view name) const {
     return FindSnapshot(name) != nullptr;
 }
 
-bool MixerCore::Blend(std::span<const SnapshotWeight> weights, double seconds) {
+bool MixerCore::MoveToBlend(std::span<const SnapshotWeight> weights, double seconds) {
     struct Sum {
         float weight = 0.0f;
         float gain = 0.0f;
@@ -220,7 +220,7 @@ bool MixerCore::Blend(std::span<const SnapshotWeight> weights, double seconds) {
         if (sum.weight <= 0.0f)
             continue;
         Group& group = _groups[i];
-        if (!group.exposed) {
+        if (!group.bound) {
             const float gain = sum.gain / sum.weight;
             group.gain = {group.gain.At(_frame), gain, _frame, end};
             group.gainDb = sum.contributors == 1 ? sum.onlyDb : GainToDb(gain);
@@ -432,8 +432,16 @@ void MixerCore::Prune() {
     });
 }
 
+void MixerCore::Close() {
+    _closed = true;
+    _voices.clear();
+    _sources.clear();
+}
+
 int MixerCore::AddSource(const SourceSettings& settings) {
     const int id = _nextSource++;
+    if (_closed)
+        return id;
     SourceSettings clamped = settings;
     _sources[id] = {};
     UpdateSource(id, clamped);
@@ -493,7 +501,7 @@ void MixerCore::Play(int source, double delaySeconds) {
     _voices.push_back(std::move(voice));
 }
 
-void MixerCore::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void MixerCore::PlayOnce(int source, std::shared_ptr<const AudioClip> clip, float volumeScale) {
     const auto found = _sources.find(source);
     if (found == _sources.end() || found->second.removed || !clip)
         return;

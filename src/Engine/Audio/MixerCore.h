@@ -34,13 +34,13 @@ public:
     float Cutoff(MixerGroupId group) const;
     float DuckingDb(MixerGroupId group) const;
 
-    void ExposeParameter(std::string name, MixerGroupId group);
-    bool SetFloat(std::string_view name, float db);
-    std::optional<float> GetFloat(std::string_view name) const;
+    void BindParameter(std::string name, MixerGroupId group);
+    bool SetParameter(std::string_view name, float db);
+    std::optional<float> Parameter(std::string_view name) const;
 
     void AddSnapshot(const MixerSnapshot& snapshot);
     bool HasSnapshot(std::string_view name) const;
-    bool Blend(std::span<const SnapshotWeight> weights, double seconds);
+    bool MoveToBlend(std::span<const SnapshotWeight> weights, double seconds);
 
     void AddDucking(const Ducking& ducking);
     void SetLimiter(const LimiterSettings& settings) { _limiter.SetSettings(settings); }
@@ -52,6 +52,8 @@ public:
     void Mix(float* out, int frames);
     void Advance(double seconds);
 
+    /// Silences every source for good: the mixer is gone, though a device may still pull silence from here.
+    void Close();
     /// A new source's id, never 0.
     int AddSource(const SourceSettings& settings);
     /// Stops the source's voices; it is forgotten once they have faded.
@@ -59,7 +61,7 @@ public:
     /// Clamps the settings in place, and throws std::invalid_argument for an unknown group.
     void UpdateSource(int source, SourceSettings& settings);
     void Play(int source, double delaySeconds);
-    void PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volumeScale);
+    void PlayOnce(int source, std::shared_ptr<const AudioClip> clip, float volumeScale);
     void Stop(int source);
     bool IsPlaying(int source) const;
     double SourceTime(int source) const;
@@ -83,7 +85,7 @@ private:
         Ramp gain; ///< amplitude
         float gainDb = 0.0f; ///< exact level once `gain` has arrived
         Ramp logCutoff; ///< natural log of Hz
-        bool exposed = false;
+        bool bound = false;
         Biquad filter;
         float applied = 1.0f; ///< amplitude on the last frame
         float duckFrom = 1.0f;
@@ -155,4 +157,5 @@ private:
     int64_t _frame = 0;
     double _advanceRemainder = 0.0;
     bool _paused = false;
+    bool _closed = false;
 };

@@ -79,10 +79,10 @@ void SoundSource::Play(double delaySeconds) {
     }
 }
 
-void SoundSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void SoundSource::PlayOnce(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (const std::shared_ptr<MixerCore> core = _core.lock()) {
         std::lock_guard lock(core->Mutex());
-        core->PlayOneShot(_id, std::move(clip), volumeScale);
+        core->PlayOnce(_id, std::move(clip), volumeScale);
     }
 }
 

@@ -51,7 +51,7 @@ public:
     void Play(double delaySeconds = 0.0);
     /// Plays `clip` once over whatever the source plays, at the source's pitch, volume and group; only Stop ends
     /// it early. `volumeScale` is a factor of 0 or more.
-    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    void PlayOnce(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
     /// Ends every voice of the source, with a fade of a few milliseconds.
     void Stop();
     /// True from Play, through its delay, until the main voice ends or stops.

@@ -1,12 +1,15 @@
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/SoundSource.h"
 
 namespace {
 /// Sets SDL_AUDIODRIVER for one test and puts the old value back.
@@ -49,6 +52,22 @@ TEST_P(AudioDeviceTest, OpensWhereADriverExistsAndOtherwiseSaysWhy) {
     EXPECT_EQ(device.IsOpen(), c.opens);
     EXPECT_EQ(device.Error().empty(), c.opens) << device.Error();
     EXPECT_EQ(device.Driver(), c.opens ? c.driver : "");
+}
+
+TEST(AudioDeviceTest, SourcesFallSilentWhenTheMixerGoesBeforeTheDevice) {
+    const DriverOverride driver("dummy");
+    auto mixer = std::make_unique<AudioMixer>();
+    SoundSource source(*mixer);
+    source.SetClip(std::make_shared<AudioClip>("long", 1, std::vector<float>(AudioSampleRate * 60, 0.5f)));
+    source.Play();
+    const AudioDevice device(*mixer);
+    ASSERT_TRUE(device.IsOpen());
+
+    mixer.reset();
+
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_EQ(source.VoiceCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioDeviceTest,

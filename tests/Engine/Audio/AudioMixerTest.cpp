@@ -57,28 +57,28 @@ INSTANTIATE_TEST_SUITE_P(Levels, GroupGainTest,
                                          GainCase{6, 0, 6.0f}, GainCase{0, -80, std::nullopt},
                                          GainCase{-80, 0, std::nullopt}));
 
-TEST(AudioMixerTest, ExposedParameterIsTheLevelOfItsGroup) {
+TEST(AudioMixerTest, BoundParameterIsTheLevelOfItsGroup) {
     AudioMixer mixer;
     const MixerGroupId bgm = mixer.AddGroup("Master/BGM");
-    mixer.ExposeParameter("BgmVolume", bgm);
+    mixer.BindParameter("BgmVolume", bgm);
 
     struct Row {
         float set;
         float read;
     };
     for (const Row row : {Row{-10, -10}, Row{30, 20}, Row{-100, -80}, Row{0, 0}}) {
-        EXPECT_TRUE(mixer.SetFloat("BgmVolume", row.set));
-        EXPECT_EQ(mixer.GetFloat("BgmVolume"), row.read) << row.set;
+        EXPECT_TRUE(mixer.SetParameter("BgmVolume", row.set));
+        EXPECT_EQ(mixer.Parameter("BgmVolume"), row.read) << row.set;
         EXPECT_EQ(mixer.Gain(bgm), row.read) << row.set;
     }
-    EXPECT_FALSE(mixer.SetFloat("BgmVolume", NAN));
-    EXPECT_EQ(mixer.GetFloat("BgmVolume"), 0.0f);
-    EXPECT_FALSE(mixer.SetFloat("NoSuchVolume", -6));
-    EXPECT_FALSE(mixer.GetFloat("NoSuchVolume"));
+    EXPECT_FALSE(mixer.SetParameter("BgmVolume", NAN));
+    EXPECT_EQ(mixer.Parameter("BgmVolume"), 0.0f);
+    EXPECT_FALSE(mixer.SetParameter("NoSuchVolume", -6));
+    EXPECT_FALSE(mixer.Parameter("NoSuchVolume"));
 
     mixer.AddSnapshot({"Quiet", {{"Master/BGM", -40.0f, 500.0f}}});
-    ASSERT_TRUE(mixer.TransitionTo("Quiet", 0.0));
-    EXPECT_EQ(mixer.Gain(bgm), 0.0f) << "a snapshot leaves an exposed level alone";
+    ASSERT_TRUE(mixer.MoveToSnapshot("Quiet", 0.0));
+    EXPECT_EQ(mixer.Gain(bgm), 0.0f) << "a snapshot leaves a bound level alone";
     EXPECT_NEAR(mixer.Cutoff(bgm), 500.0f, 0.01f) << "but moves its cutoff";
 }
 
@@ -140,10 +140,10 @@ TEST_P(SnapshotTest, GroupsMoveTowardsTheBlendOverTheTransition) {
     const MixerGroupId music2 = mixer.AddGroup("Master/BGM/Music2");
     mixer.AddSnapshot({"Music1", {{"Master/BGM/Music1", 0.0f}, {"Master/BGM/Music2", -80.0f}}});
     mixer.AddSnapshot({"Music2Lowpass", {{"Master/BGM/Music1", -80.0f, 500.0f}, {"Master/BGM/Music2", 0.0f, 500.0f}}});
-    ASSERT_TRUE(mixer.TransitionTo("Music1", 0.0));
+    ASSERT_TRUE(mixer.MoveToSnapshot("Music1", 0.0));
     mixer.Advance(0.1);
 
-    ASSERT_TRUE(mixer.Blend(c.weights, c.seconds));
+    ASSERT_TRUE(mixer.MoveToBlend(c.weights, c.seconds));
     mixer.Advance(c.after);
 
     EXPECT_NEAR(mixer.Gain(music1), GainToDb(c.music1Gain), 0.01);
@@ -178,16 +178,16 @@ TEST(AudioMixerTest, TransitionIsHeardHalfwayAndANewOneStartsFromThere) {
     source.Play();
     Render(mixer, 4800);
 
-    ASSERT_TRUE(mixer.TransitionTo("Off", 1.0));
+    ASSERT_TRUE(mixer.MoveToSnapshot("Off", 1.0));
     Render(mixer, Frames(0.49));
     const double halfway = Rms(Render(mixer, Frames(0.02)));
     EXPECT_NEAR(halfway / (ToneAmplitudeLevel / std::numbers::sqrt2), 0.5, 0.01);
 
-    ASSERT_TRUE(mixer.TransitionTo("On", 1.0));
+    ASSERT_TRUE(mixer.MoveToSnapshot("On", 1.0));
     EXPECT_NEAR(mixer.Gain(music), GainToDb(0.49f), 0.01) << "0.51 s into the fade";
     mixer.Advance(0.5);
     EXPECT_NEAR(mixer.Gain(music), GainToDb(0.49f + 0.51f / 2.0f), 0.01);
-    EXPECT_FALSE(mixer.TransitionTo("Nowhere", 1.0));
+    EXPECT_FALSE(mixer.MoveToSnapshot("Nowhere", 1.0));
 }
 
 TEST(AudioMixerTest, CutoffSweepsWithoutAClick) {
@@ -200,7 +200,7 @@ TEST(AudioMixerTest, CutoffSweepsWithoutAClick) {
     source.Play();
     Render(mixer, 1000);
 
-    ASSERT_TRUE(mixer.TransitionTo("Muffled", 0.05));
+    ASSERT_TRUE(mixer.MoveToSnapshot("Muffled", 0.05));
     const std::vector<float> out = Render(mixer, Frames(0.1));
 
     float largestStep = 0.0f;
@@ -264,7 +264,7 @@ TEST_P(VoiceEndTest, OneShotEndsOnTimeWithoutADevice) {
     AudioMixer mixer;
     SoundSource source(mixer);
     source.SetPitch(c.pitch);
-    source.PlayOneShot(ConstantClip(c.clipSeconds));
+    source.PlayOnce(ConstantClip(c.clipSeconds));
 
     mixer.Advance(c.endSeconds - 0.001);
     EXPECT_EQ(source.VoiceCount(), 1);
@@ -313,8 +313,8 @@ TEST(AudioMixerTest, OneShotsOverlapAndStopFadesEverything) {
     SoundSource source(mixer);
     source.SetClip(ConstantClip(1.0, 0.25f));
     source.Play();
-    source.PlayOneShot(ConstantClip(1.0, 0.125f));
-    source.PlayOneShot(ConstantClip(1.0, 0.125f));
+    source.PlayOnce(ConstantClip(1.0, 0.125f));
+    source.PlayOnce(ConstantClip(1.0, 0.125f));
     EXPECT_EQ(source.VoiceCount(), 3);
     EXPECT_EQ(Render(mixer, 100).back(), 0.5f);
 
@@ -381,7 +381,7 @@ TEST(AudioMixerTest, EffectGroupDucksTheMusicWhileItSounds) {
     Render(mixer, 4800);
     EXPECT_NEAR(musicLevel(), 1.0, 0.01);
 
-    effects.PlayOneShot(SineClip(3000, 0.5, ToneAmplitudeLevel));
+    effects.PlayOnce(SineClip(3000, 0.5, ToneAmplitudeLevel));
     Render(mixer, 4800);
     EXPECT_NEAR(musicLevel(), DbToGain(-12.0f), 0.01);
     EXPECT_NEAR(mixer.DuckingDb(bgm), -12.0f, 0.01);
