@@ -63,7 +63,7 @@ SceneObject* ContentReadContext::FollowPath(std::string_view path, const std::st
         return nullptr;
     }
     // Walking up may reach the scene itself (nullptr), whose children are the scene's root objects.
-    SceneObject* at = _holder;
+    SceneObject* at = _holder.Get();
     int level = _depth;
     if (path.front() == '/') {
         for (; level > 0; --level)

@@ -32,7 +32,7 @@ private:
 
     ResourceCache& _cache;
     std::vector<std::string>& _problems;
-    SceneObject* _holder;
+    Ref<SceneObject> _holder;
     int _depth;
     const std::vector<Ref<SceneObject>>* _sceneRoots;
 };

@@ -235,16 +235,21 @@ SceneObject& ResourceCache::Template(const ResourceEntry& entry) {
         throw ContentError(Unique(problems));
     TreeBuilder builder(*this, problems,
                         [](const std::string& name) -> SceneObject& { return SceneObject::CreateTemplate(name); });
-    SceneObject& root = builder.Build(*description);
-    // Known before its fields are read, so that templates referring to each other find one another.
-    _templates[&entry] = &root;
-    builder.ReadFields();
-    if (!problems.empty()) {
+    try {
+        SceneObject& root = builder.Build(*description);
+        // Known before its fields are read, so that templates referring to each other find one another.
+        _templates[&entry] = &root;
+        builder.ReadFields();
+        if (problems.empty())
+            return root;
+    } catch (...) {
         _templates.erase(&entry);
         builder.DestroyAll();
-        throw ContentError(Unique(problems));
+        throw;
     }
-    return root;
+    _templates.erase(&entry);
+    builder.DestroyAll();
+    throw ContentError(Unique(problems));
 }
 
 void ResourceCache::BuildSceneObjects(const ResourceEntry& entry, TreeBuilder& builder,
@@ -325,7 +330,22 @@ Asset& ResourceCache::ReadAssetFile(const ResourceEntry& entry) {
     Asset& asset = *made;
     // Known before its fields are read, so that assets referring to each other find one another.
     _assets[&entry] = std::move(made);
-    const FieldList& fields = type->Fields();
+    try {
+        ReadAssetFields(entry, asset, *type, root, problems);
+    } catch (...) {
+        _assets.erase(&entry);
+        throw;
+    }
+    if (!problems.empty()) {
+        _assets.erase(&entry);
+        throw ContentError(Unique(problems));
+    }
+    return asset;
+}
+
+void ResourceCache::ReadAssetFields(const ResourceEntry& entry, Asset& asset, const AssetType& type, JsonView root,
+                                    std::vector<std::string>& problems) {
+    const FieldList& fields = type.Fields();
     for (size_t i = 0; i < root.Size(); ++i) {
         std::string key = root.KeyAt(i);
         if (key == "asset")
@@ -333,28 +353,23 @@ Asset& ResourceCache::ReadAssetFile(const ResourceEntry& entry) {
         auto field =
             std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& info) { return info.name == key; });
         if (field == fields.end() || HasUse(field->use, FieldUse::Hidden)) {
-            problems.push_back(ContentError::Describe(entry.file, type->name,
-                                                      DescriptionReader::UnknownField(key, type->name, fields)));
+            problems.push_back(
+                ContentError::Describe(entry.file, type.name, DescriptionReader::UnknownField(key, type.name, fields)));
             continue;
         }
         ContentReadContext context(*this, problems, nullptr, 0, nullptr);
         context.Push(key);
         field->access->Read(static_cast<Object*>(&asset), root.ValueAt(i), context);
         if (context.Failed())
-            problems.push_back(ContentError::Describe(entry.file, type->name, context.Error()));
+            problems.push_back(ContentError::Describe(entry.file, type.name, context.Error()));
     }
     if (problems.empty()) {
         try {
             asset.OnLoaded();
         } catch (const std::exception& error) {
-            problems.push_back(ContentError::Describe(entry.file, type->name, error.what()));
+            problems.push_back(ContentError::Describe(entry.file, type.name, error.what()));
         }
     }
-    if (!problems.empty()) {
-        _assets.erase(&entry);
-        throw ContentError(Unique(problems));
-    }
-    return asset;
 }
 
 std::vector<std::string> ResourceCache::CheckAll() {

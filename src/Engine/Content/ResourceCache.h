@@ -14,6 +14,7 @@
 #include <vector>
 
 class Asset;
+class AssetType;
 class Scene;
 class SceneObject;
 class TreeBuilder;
@@ -91,6 +92,8 @@ private:
     const SceneDescription& MergedScene(const ResourceEntry& entry);
     void BuildSceneObjects(const ResourceEntry& entry, TreeBuilder& builder, std::vector<std::string>& problems);
     Asset& ReadAssetFile(const ResourceEntry& entry);
+    void ReadAssetFields(const ResourceEntry& entry, Asset& asset, const AssetType& type, JsonView root,
+                         std::vector<std::string>& problems);
 
     std::optional<ResourceIndex> _index;
     std::map<const ResourceEntry*, ParsedFile> _parsed;
