@@ -37,9 +37,9 @@ public:
 
 private:
     Vector3 _color{1.0f, 0.95f, 0.86f};
-    float _intensity = 1.1f;
+    float _intensity = 0.75f;
     bool _shadows = true;
-    float _shadowStrength = 0.7f;
+    float _shadowStrength = 0.75f;
     float _shadowBias = 0.02f;
     float _shadowNormalBias = 1.0f;
     float _shadowNear = 0.2f;

@@ -68,6 +68,8 @@ uniform vec3 uFogColor;
 
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 vec3 ToGamma(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+// Bright sums roll off softly instead of clipping flat: unchanged up to 0.8, approaching 1.
+vec3 Shoulder(vec3 c) { return mix(c, 0.8 + 0.2 * (1.0 - exp(-(c - 0.8) / 0.2)), step(0.8, c)); }
 
 const vec2 Taps[12] = vec2[12](
     vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457), vec2(-0.203, 0.621),
@@ -117,7 +119,7 @@ void main() {
         float amount = clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
         color = mix(color, ToLinear(uFogColor), amount);
     }
-    outColor = vec4(ToGamma(color), mix(base.a, 1.0, uOpaque));
+    outColor = vec4(ToGamma(Shoulder(color)), mix(base.a, 1.0, uOpaque));
 }
 )";
 
@@ -207,7 +209,7 @@ void main() {}
 )";
 
 const std::map<std::string, float> ToyFloats = {
-    {"gloss", 0.72f}, {"glossStrength", 0.55f}, {"rim", 0.22f}, {"wrap", 0.35f}};
+    {"gloss", 0.55f}, {"glossStrength", 0.6f}, {"rim", 0.25f}, {"wrap", 0.3f}};
 const std::map<std::string, Vector4> ToyColors = {{"color", Vector4(1.0f)}, {"emission", Vector4(0.0f)}};
 const std::map<std::string, Vector4> PlainColors = {{"color", Vector4(1.0f)}};
 
