@@ -11,10 +11,9 @@
 #include <fstream>
 #include <sstream>
 
-#if __has_include("Engine/Rendering/ModelBuilder.h")
+#ifdef QUILLORY_PREVIEW_RECIPES
 #include "Engine/Rendering/ModelBuilder.h"
 #include "Engine/Rendering/ModelRecipeJson.h"
-#define QUILLORY_PREVIEW_RECIPES 1
 #endif
 
 namespace {
