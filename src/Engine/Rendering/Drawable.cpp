@@ -28,15 +28,26 @@ void Drawable::SetSharedMaterial(Ref<Material> material) {
 Material* Drawable::GetMaterial(size_t index) {
     if (index >= _materials.size())
         return nullptr;
-    Material* shared = _materials[index].Get();
-    if (!shared)
+    Material* material = _materials[index].Get();
+    if (!material)
         return nullptr;
-    for (const auto& own : _ownMaterials)
-        if (own.get() == shared)
-            return shared;
-    _ownMaterials.push_back(shared->Copy());
-    _materials[index] = _ownMaterials.back().get();
+    return material->PersonalOwner() == Handle() ? material : MakeOwn(index);
+}
+
+Material* Drawable::MakeOwn(size_t index) {
+    std::unique_ptr<Material> copy = _materials[index]->Copy();
+    copy->SetPersonalOwner(Handle());
+    _materials[index] = copy.get();
+    _ownMaterials.push_back(std::move(copy));
     return _ownMaterials.back().get();
+}
+
+void Drawable::OnCreate() {
+    // A clone's list still names its original's own copies, which die with the original: it takes copies of its own.
+    for (size_t i = 0; i < _materials.size(); ++i)
+        if (const Material* material = _materials[i].Get();
+            material && material->PersonalOwner() && material->PersonalOwner() != Handle())
+            MakeOwn(i);
 }
 
 Matrix4 Drawable::DrawMatrix() const {

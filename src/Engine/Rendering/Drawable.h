@@ -46,6 +46,7 @@ public:
     static const std::vector<Ref<Drawable>>& Enabled();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -53,6 +54,8 @@ protected:
     MeshBounds ToWorld(const MeshBounds& local) const;
 
 private:
+    Material* MakeOwn(size_t index);
+
     std::vector<Ref<Material>> _materials;
     std::vector<std::unique_ptr<Material>> _ownMaterials;
     bool _castsShadows = true;

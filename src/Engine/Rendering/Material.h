@@ -110,6 +110,9 @@ public:
     uint64_t LookHash() const;
     /// Grows with every change.
     uint64_t Version() const { return _version; }
+    /// The drawable that owns this material as its own copy; empty for a shared one.
+    ObjectHandle PersonalOwner() const { return _personalOwner; }
+    void SetPersonalOwner(ObjectHandle owner) { _personalOwner = owner; }
 
 private:
     void Changed() { ++_version; }
@@ -128,6 +131,7 @@ private:
     CompareFunction _depthTest = CompareFunction::LessEqual;
     StencilState _stencil;
     uint64_t _version = 1;
+    ObjectHandle _personalOwner;
     mutable uint64_t _hashVersion = 0;
     mutable uint64_t _hash = 0;
 };

@@ -34,6 +34,23 @@ TEST_F(NoDeviceTest, TheGameRunsAndDrawsNothingWithoutAGraphicsDevice) {
     EXPECT_FALSE(renderer.SaveScreenshot("unused.png"));
 }
 
+TEST_F(NoDeviceTest, AClonesOwnMaterialOutlivesItsOriginal) {
+    Material& shared = Assets::Create<Material>("Toy");
+    SceneObject& original = SceneObject::Create("Good");
+    MeshDrawer& drawer = original.AddComponent<MeshDrawer>();
+    drawer.SetSharedMaterial(&shared);
+    drawer.GetMaterial()->SetMainColor({1, 0, 0, 1});
+
+    MeshDrawer& copy = *Clone(original).GetComponent<MeshDrawer>();
+    World::Current().DestroyImmediate(original);
+
+    ASSERT_TRUE(copy.SharedMaterial());
+    EXPECT_EQ(copy.SharedMaterial()->MainColor(), Vector4(1, 0, 0, 1));
+    copy.GetMaterial()->SetMainColor({0, 1, 0, 1});
+    EXPECT_EQ(copy.SharedMaterial()->MainColor(), Vector4(0, 1, 0, 1)) << "the copy's own, not a fresh one";
+    EXPECT_EQ(shared.MainColor(), Vector4(1, 1, 1, 1)) << "the shared material is untouched";
+}
+
 TEST(MaterialTest, UnknownShaderIsAClearError) {
     EXPECT_THROW(Material("Shiny"), std::invalid_argument);
 }
