@@ -25,12 +25,14 @@ GLuint MakeTexture(int width, int height, const void* pixels) {
     return texture;
 }
 
-GLuint MakeDepthTexture(int size, float fill) {
+GLuint MakeDepthTexture(int size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    std::vector<float> depth(size_t(size) * size, fill);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    // Only the one-texel stand-in needs content; a real map is cleared before every pass.
+    std::vector<uint32_t> farthest(size == 1 ? 1 : 0, 0xFFFFFFFFu);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 farthest.empty() ? nullptr : farthest.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -78,7 +80,7 @@ int GpuProgram::Uniform(const std::string& name) const {
 GpuResources::GpuResources() {
     const unsigned char white[4] = {255, 255, 255, 255};
     _white = MakeTexture(1, 1, white);
-    _noShadow = MakeDepthTexture(1, 1.0f);
+    _noShadow = MakeDepthTexture(1);
     glGenBuffers(2, _stream);
     glGenVertexArrays(1, &_quadArray);
 }
@@ -313,7 +315,7 @@ unsigned GpuResources::ShadowFramebuffer(int size) {
             glDeleteTextures(1, &_shadowTexture);
         if (!_shadowFramebuffer)
             glGenFramebuffers(1, &_shadowFramebuffer);
-        _shadowTexture = MakeDepthTexture(size, 1.0f);
+        _shadowTexture = MakeDepthTexture(size);
         glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
         _shadowSize = size;
