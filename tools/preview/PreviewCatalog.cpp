@@ -11,10 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#ifdef QUILLORY_PREVIEW_RECIPES
 #include "Engine/Rendering/ModelBuilder.h"
 #include "Engine/Rendering/ModelRecipeJson.h"
-#endif
 
 namespace {
 
@@ -51,7 +49,6 @@ std::optional<PreviewSubject> TestShape(const std::string& name) {
     return std::nullopt;
 }
 
-#ifdef QUILLORY_PREVIEW_RECIPES
 std::optional<PreviewSubject> RecipeFile(const std::filesystem::path& path, const std::string& label) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -61,17 +58,18 @@ std::optional<PreviewSubject> RecipeFile(const std::filesystem::path& path, cons
     ModelRecipe recipe = ParseModelRecipe(text.str(), path.string());
     return MeshSubject(label, BuildModel(recipe));
 }
-#endif
 
 } // namespace
 
 PreviewCatalog::PreviewCatalog(std::filesystem::path content) {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(content / "models", error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            _models.emplace(entry.path().stem().string(), entry.path());
+    constexpr std::string_view Ending = ".model.json";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "models", error)) {
+        std::string file = entry.path().filename().string();
+        if (entry.is_regular_file() && file.ends_with(Ending))
+            _models.emplace(file.substr(0, file.size() - Ending.size()), entry.path());
+    }
     AddFinder("a test shape (sphere, rounded-box, torus)", TestShape);
-#ifdef QUILLORY_PREVIEW_RECIPES
     AddFinder("a model in content/models", [this](const std::string& name) -> std::optional<PreviewSubject> {
         auto found = _models.find(name);
         if (found == _models.end())
@@ -84,7 +82,6 @@ PreviewCatalog::PreviewCatalog(std::filesystem::path content) {
             return std::nullopt;
         return RecipeFile(path, path.stem().string());
     });
-#endif
 }
 
 void PreviewCatalog::AddFinder(std::string kind, Finder finder) {
