@@ -24,7 +24,9 @@ public:
 
     /// Focus as last reported; a window starts focused.
     bool HasFocus() const { return _focused; }
+    /// Whether the window is minimised, as last reported.
     bool IsMinimised() const { return _minimised; }
+    /// Whether the application has closed; the listeners hear nothing more.
     bool HasQuit() const { return _quit; }
     /// Whether the game has made the static call "run".
     bool IsRunning() const { return _running; }
