@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Quib::EnumUtils::detail {
+namespace Quib::EnumUtils::impl {
 
 namespace {
 // Filled from static initialisers, like the engine's enumeration names, so it is not reset with a run.
@@ -38,4 +38,4 @@ int32_t ParseInt32(std::string_view text) {
     throw FormatError("\"" + std::string(text) + "\" is not a whole number in the int range");
 }
 
-} // namespace Quib::EnumUtils::detail
+} // namespace Quib::EnumUtils::impl

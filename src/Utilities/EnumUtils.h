@@ -19,19 +19,19 @@ namespace Quib::EnumUtils {
 template <class T>
 concept IntEnum = std::is_enum_v<T> && std::is_same_v<std::underlying_type_t<T>, int32_t>;
 
-namespace detail {
+namespace impl {
 const std::vector<EnumNames::Entry>& RegisteredValues(std::type_index type);
 bool IsMarkedObsolete(std::type_index type, int64_t value);
 void MarkObsolete(std::type_index type, std::vector<int64_t> values);
 /// The whole text as an int; throws FormatError otherwise.
 int32_t ParseInt32(std::string_view text);
-} // namespace detail
+} // namespace impl
 
 /// Every registered value of T, ordered by the underlying value read as an unsigned number.
 template <IntEnum T>
 std::vector<T> GetValues() {
     std::vector<T> values;
-    for (const EnumNames::Entry& entry : detail::RegisteredValues(typeid(T)))
+    for (const EnumNames::Entry& entry : impl::RegisteredValues(typeid(T)))
         values.push_back(T(entry.value));
     std::ranges::stable_sort(values, {}, [](T value) { return uint32_t(value); });
     values.erase(std::unique(values.begin(), values.end()), values.end());
@@ -42,7 +42,7 @@ std::vector<T> GetValues() {
 template <class T>
 requires std::is_enum_v<T>
 bool IsObsolete(T value) {
-    return detail::IsMarkedObsolete(typeid(T), int64_t(value));
+    return impl::IsMarkedObsolete(typeid(T), int64_t(value));
 }
 
 /// The underlying integer as decimal text.
@@ -54,7 +54,7 @@ std::string ToIntString(T value) {
 /// The text read as a 32-bit int and taken as a T, defined value or not; throws FormatError on other text.
 template <IntEnum T>
 T ToIntEnum(std::string_view value) {
-    return T(detail::ParseInt32(value));
+    return T(impl::ParseInt32(value));
 }
 
 /// True and result set when the text is a 32-bit int that is a registered value of T; otherwise false and result set
@@ -62,7 +62,7 @@ T ToIntEnum(std::string_view value) {
 template <IntEnum T>
 bool TryParseToIntEnum(std::string_view value, T& result, T defaultValue = T{}) {
     if (std::optional<int32_t> number = ::ParseInt(value))
-        for (const EnumNames::Entry& entry : detail::RegisteredValues(typeid(T)))
+        for (const EnumNames::Entry& entry : impl::RegisteredValues(typeid(T)))
             if (entry.value == *number) {
                 result = T(*number);
                 return true;
@@ -76,11 +76,11 @@ bool TryParseToIntEnum(std::string_view value, T& result, T defaultValue = T{}) 
 /// REGISTER_OBSOLETE_ENUM_VALUES(Item::Category, Item::Category::Old, ...) in one source file, beside REGISTER_ENUM.
 #define REGISTER_OBSOLETE_ENUM_VALUES(Type, ...)                                                                       \
     static const bool QY_CONCAT(obsoleteEnumRegistration, __LINE__) =                                                  \
-        (Quib::EnumUtils::detail::MarkObsolete(typeid(Type),                                                           \
-                                               [] {                                                                    \
-                                                   std::vector<int64_t> values;                                        \
-                                                   for (Type value : {__VA_ARGS__})                                    \
-                                                       values.push_back(int64_t(value));                               \
-                                                   return values;                                                      \
-                                               }()),                                                                   \
+        (Quib::EnumUtils::impl::MarkObsolete(typeid(Type),                                                             \
+                                             [] {                                                                      \
+                                                 std::vector<int64_t> values;                                          \
+                                                 for (Type value : {__VA_ARGS__})                                      \
+                                                     values.push_back(int64_t(value));                                 \
+                                                 return values;                                                        \
+                                             }()),                                                                     \
          true)

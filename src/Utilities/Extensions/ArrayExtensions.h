@@ -19,7 +19,7 @@
 // Those that return the collection change it in place, so that calls can be chained.
 namespace Quib::Extensions {
 
-namespace detail {
+namespace impl {
 template <class L>
 using ElementOf = std::ranges::range_value_t<L>;
 
@@ -31,11 +31,11 @@ inline void RequireNotNull(bool present, const char* parameter) {
     if (!present)
         throw std::invalid_argument(std::string("Value cannot be null. (Parameter '") + parameter + "')");
 }
-} // namespace detail
+} // namespace impl
 
 /// Clears the list, then appends `with` count times; a count of 0 or less leaves it empty.
 template <class L, class V>
-requires detail::ValueFor<V, L> L& InitWith(L& list, const V& with, int count) {
+requires impl::ValueFor<V, L> L& InitWith(L& list, const V& with, int count) {
     list.clear();
     for (int i = 0; i < count; ++i)
         list.push_back(with);
@@ -43,7 +43,7 @@ requires detail::ValueFor<V, L> L& InitWith(L& list, const V& with, int count) {
 }
 /// Clears the list, then appends with() count times, one call per element.
 template <class L, class F>
-requires(!detail::ValueFor<F, L> && std::invocable<F&>) L& InitWith(L& list, F&& with, int count) {
+requires(!impl::ValueFor<F, L> && std::invocable<F&>) L& InitWith(L& list, F&& with, int count) {
     list.clear();
     for (int i = 0; i < count; ++i)
         list.push_back(with());
@@ -51,8 +51,8 @@ requires(!detail::ValueFor<F, L> && std::invocable<F&>) L& InitWith(L& list, F&&
 }
 /// Clears the list, then appends with(i) for i = 0 ... count - 1.
 template <class L, class F>
-requires(!detail::ValueFor<F, L> && !std::invocable<F&> && std::invocable<F&, int>) L& InitWith(L& list, F&& with,
-                                                                                                int count) {
+requires(!impl::ValueFor<F, L> && !std::invocable<F&> && std::invocable<F&, int>) L& InitWith(L& list, F&& with,
+                                                                                              int count) {
     list.clear();
     for (int i = 0; i < count; ++i)
         list.push_back(with(i));
@@ -66,20 +66,20 @@ std::vector<T, A>& InitWith(std::vector<T, A>& list, F&& with) {
 
 /// Sets every element to `with`.
 template <std::ranges::random_access_range R, class V>
-requires detail::ValueFor<V, R> R& FillWith(R& array, const V& with) {
+requires impl::ValueFor<V, R> R& FillWith(R& array, const V& with) {
     std::ranges::fill(array, with);
     return array;
 }
 /// Sets element i to with() for i = 0 upward, one call per element.
 template <std::ranges::random_access_range R, class F>
-requires(!detail::ValueFor<F, R> && std::invocable<F&>) R& FillWith(R& array, F&& with) {
+requires(!impl::ValueFor<F, R> && std::invocable<F&>) R& FillWith(R& array, F&& with) {
     for (auto& element : array)
         element = with();
     return array;
 }
 /// Sets element i to with(i).
 template <std::ranges::random_access_range R, class F>
-requires(!detail::ValueFor<F, R> && !std::invocable<F&> && std::invocable<F&, int>) R& FillWith(R& array, F&& with) {
+requires(!impl::ValueFor<F, R> && !std::invocable<F&> && std::invocable<F&, int>) R& FillWith(R& array, F&& with) {
     int i = 0;
     for (auto& element : array)
         element = with(i++);
@@ -104,7 +104,7 @@ Array2D<T>& FillWith(Array2D<T>& array, F&& with) {
 /// Resets every element to T's default value.
 template <std::ranges::random_access_range R>
 R& Clear(R& array) {
-    std::ranges::fill(array, detail::ElementOf<R>{});
+    std::ranges::fill(array, impl::ElementOf<R>{});
     return array;
 }
 
@@ -136,13 +136,13 @@ bool InsertExclusive(std::vector<T, A>& list, int index, const T& element) {
 
 /// Calls the action for every element in order; an empty action does nothing.
 template <std::ranges::input_range R>
-void ForEach(R&& list, const std::function<void(const detail::ElementOf<R>&)>& action) {
+void ForEach(R&& list, const std::function<void(const impl::ElementOf<R>&)>& action) {
     if (action)
         std::ranges::for_each(list, action);
 }
 /// Calls breakFunc for the elements in order and stops after the first one for which it returns false.
 template <std::ranges::input_range R>
-void ForEachCancellable(R&& list, const std::function<bool(const detail::ElementOf<R>&)>& breakFunc) {
+void ForEachCancellable(R&& list, const std::function<bool(const impl::ElementOf<R>&)>& breakFunc) {
     if (!breakFunc)
         return;
     for (const auto& element : list)
@@ -160,8 +160,8 @@ int GetIndexOf(const R& list, const T& element) {
 /// True as soon as count elements satisfy the predicate (the enumeration stops there); false when the sequence ends
 /// first, and always for a count of 0 or less. An empty predicate is an argument error.
 template <std::ranges::input_range R>
-bool Any(R&& source, const std::function<bool(const detail::ElementOf<R>&)>& predicate, int count) {
-    detail::RequireNotNull(bool(predicate), "predicate");
+bool Any(R&& source, const std::function<bool(const impl::ElementOf<R>&)>& predicate, int count) {
+    impl::RequireNotNull(bool(predicate), "predicate");
     if (count <= 0)
         return false;
     int matches = 0;
@@ -173,10 +173,10 @@ bool Any(R&& source, const std::function<bool(const detail::ElementOf<R>&)>& pre
 
 /// The list run through `times` times; nothing when times is 0 or less.
 template <std::ranges::input_range R>
-std::optional<std::vector<detail::ElementOf<R>>> SelfConcat(const R& list, int times) {
+std::optional<std::vector<impl::ElementOf<R>>> SelfConcat(const R& list, int times) {
     if (times <= 0)
         return std::nullopt;
-    std::vector<detail::ElementOf<R>> result;
+    std::vector<impl::ElementOf<R>> result;
     for (int i = 0; i < times; ++i)
         result.insert(result.end(), std::ranges::begin(list), std::ranges::end(list));
     return result;
@@ -184,7 +184,7 @@ std::optional<std::vector<detail::ElementOf<R>>> SelfConcat(const R& list, int t
 
 /// The last count elements: all of them when count reaches the size, none when count is 0 or less.
 template <std::ranges::forward_range R>
-std::vector<detail::ElementOf<R>> TakeLast(const R& collection, int count) {
+std::vector<impl::ElementOf<R>> TakeLast(const R& collection, int count) {
     const auto size = std::ranges::distance(collection);
     const auto skip = std::max<std::ptrdiff_t>(0, size - std::max(count, 0));
     return {std::ranges::next(std::ranges::begin(collection), skip), std::ranges::end(collection)};
@@ -206,7 +206,7 @@ auto Convert(const Map& source, F&& converter) {
 /// The element at an integer range draw (0, count), storing the drawn index in *selectedIdx when given; an empty
 /// list is an std::out_of_range error.
 template <std::ranges::random_access_range R>
-const detail::ElementOf<R>& GetRandom(const R& list, int* selectedIdx = nullptr) {
+const impl::ElementOf<R>& GetRandom(const R& list, int* selectedIdx = nullptr) {
     const int i = ::Random::Shared().Range(0, int(std::ranges::size(list)));
     if (selectedIdx)
         *selectedIdx = i;
@@ -219,8 +219,8 @@ const detail::ElementOf<R>& GetRandom(const R& list, int* selectedIdx = nullptr)
 /// Up to count distinct positions of the collection in random order. With getMaxWithDuplicates exactly count
 /// elements: whole copies of the collection in its own order first, then a random selection for the remainder.
 template <std::ranges::input_range R>
-std::vector<detail::ElementOf<R>> GetRandom(const R& collection, int count, bool getMaxWithDuplicates) {
-    using T = detail::ElementOf<R>;
+std::vector<impl::ElementOf<R>> GetRandom(const R& collection, int count, bool getMaxWithDuplicates) {
+    using T = impl::ElementOf<R>;
     if (count < 0)
         throw std::invalid_argument("count must not be negative");
     std::vector<T> result;
@@ -246,7 +246,7 @@ std::vector<detail::ElementOf<R>> GetRandom(const R& collection, int count, bool
 
 /// The element at a random position, or T's default value for an empty collection.
 template <std::ranges::forward_range R>
-detail::ElementOf<R> RandomOrDefault(const R& collection) {
+impl::ElementOf<R> RandomOrDefault(const R& collection) {
     const auto count = int(std::ranges::distance(collection));
     if (count == 0)
         return {};

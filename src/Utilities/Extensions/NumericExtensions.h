@@ -10,7 +10,7 @@
 
 namespace Quib::Extensions {
 
-namespace detail {
+namespace impl {
 /// Orders as the game's comparisons do: a NaN comes before every number.
 template <class T>
 bool Below(const T& a, const T& b) {
@@ -20,7 +20,7 @@ bool Below(const T& a, const T& b) {
     }
     return a < b;
 }
-} // namespace detail
+} // namespace impl
 
 /// Numbers clamp with the engine's Clamp: the bounds may come in either order, a NaN value gives the lower bound and a
 /// NaN bound is no bound.
@@ -35,12 +35,12 @@ requires(!std::is_arithmetic_v<T>) T Clamp(T value, std::type_identity_t<T> min,
 /// min when value comes below min (a NaN does), else value.
 template <std::totally_ordered T>
 T ClampMin(T value, std::type_identity_t<T> min) {
-    return detail::Below(value, min) ? min : value;
+    return impl::Below(value, min) ? min : value;
 }
 /// max when value comes above max, else value (a NaN stays NaN).
 template <std::totally_ordered T>
 T ClampMax(T value, std::type_identity_t<T> max) {
-    return detail::Below(max, value) ? max : value;
+    return impl::Below(max, value) ? max : value;
 }
 /// Clamped to 0..1; NaN gives 0.
 using ::Clamp01;
