@@ -10,7 +10,7 @@ namespace {
 constexpr int IntMin = std::numeric_limits<int>::min();
 constexpr int IntMax = std::numeric_limits<int>::max();
 
-// Whole-number results of these helpers follow the game's conversion: a NaN, an infinity or a value beyond the int
+// Whole-number results here follow the game's conversion: a NaN, an infinity or a value beyond the int
 // range becomes the smallest int.
 int ToInt(float value) {
     if (!(value >= -2147483648.0f && value < 2147483648.0f))

@@ -11,7 +11,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
-// Text helpers. Texts are UTF-8; numbers are read the same under every locale.
+// Operations on texts. Texts are UTF-8; numbers are read the same under every locale.
 namespace Quib::Extensions {
 
 /// The whole text as a float, or defaultValue.
