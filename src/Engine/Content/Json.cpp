@@ -233,7 +233,7 @@ std::optional<JsonDocument> JsonDocument::Parse(std::string_view text, std::stri
     };
     try {
         document._impl->root = JsonNode::parse(text.begin(), text.end(), guard, true, true);
-    } catch (const nlohmann::json::parse_error& failure) {
+    } catch (const nlohmann::json::exception& failure) {
         if (error)
             *error = tooDeep ? fmt::format("nested deeper than {} levels", MaxJsonDepth) : failure.what();
         return std::nullopt;

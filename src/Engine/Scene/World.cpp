@@ -328,7 +328,15 @@ Scene& World::LoadScene(std::string name) {
     _scenes.push_back(std::make_unique<Scene>(name));
     Scene& scene = *_scenes.back();
     // Objects are built inactive in an unloaded scene, then the whole scene wakes up at once.
-    _sceneBuilder(scene);
+    try {
+        _sceneBuilder(scene);
+    } catch (...) {
+        // A scene that fails to build goes whole, so that no half-built objects linger in an unloaded scene.
+        while (!scene._roots.empty())
+            DestroyNow(*scene._roots.back());
+        std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& held) { return held.get() == &scene; });
+        throw;
+    }
     scene._loaded = true;
     for (size_t i = 0; i < scene._roots.size(); ++i)
         scene._roots[i]->RefreshActive(true);
@@ -373,7 +381,13 @@ void World::RunSceneOperations() {
             continue;
         }
         if (operation->kind == SceneOperationState::Kind::Load) {
-            operation->scene = &LoadScene(operation->name);
+            // A scene that cannot be built ends its operation without a scene; the frame and the other operations
+            // go on.
+            try {
+                operation->scene = &LoadScene(operation->name);
+            } catch (const std::exception& error) {
+                Log::Exception(error, "loading the scene " + operation->name);
+            }
         } else if (Scene* scene = operation->scene.Get()) {
             while (!scene->_roots.empty())
                 DestroyNow(*scene->_roots.back());
@@ -416,6 +430,30 @@ std::vector<Scene*> World::LoadedScenes() const {
         if (scene->_loaded)
             scenes.push_back(scene.get());
     return scenes;
+}
+
+void World::KeepAcrossScenes(SceneObject& object) {
+    if (object.IsTemplate() || object.Parent()) {
+        Log::Error("only a root object of a scene can outlive scene changes, not {}", object.Path());
+        return;
+    }
+    if (!_persistentScene) {
+        _scenes.push_back(std::make_unique<Scene>("KeptAcrossScenes"));
+        _persistentScene = _scenes.back().get();
+        _persistentScene->_loaded = true;
+    }
+    Scene* from = object._scene;
+    if (from == _persistentScene)
+        return;
+    auto& roots = from->_roots;
+    for (auto it = roots.begin(); it != roots.end(); ++it)
+        if (it->get() == &object) {
+            std::unique_ptr<SceneObject> moved = std::move(*it);
+            roots.erase(it);
+            moved->SetSceneRecursive(_persistentScene);
+            _persistentScene->_roots.push_back(std::move(moved));
+            return;
+        }
 }
 
 namespace {

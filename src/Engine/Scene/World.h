@@ -106,6 +106,8 @@ public:
     Scene& ActiveScene() const;
     void SetActiveScene(Scene& scene);
     std::vector<Scene*> LoadedScenes() const;
+    /// Moves a root object into the scene that is never unloaded, so that it outlives scene changes.
+    void KeepAcrossScenes(SceneObject& object);
     /// Raised after a scene's create and enable hooks ran, and after it is gone.
     Event<Scene&> SceneLoaded;
     Event<Scene&> SceneUnloaded;
@@ -231,6 +233,7 @@ private:
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
+    Scene* _persistentScene = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _templates;
     std::vector<std::unique_ptr<WorldSystem>> _systems;
     std::function<void(Scene&)> _sceneBuilder;

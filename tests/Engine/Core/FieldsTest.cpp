@@ -118,3 +118,13 @@ TEST(FieldsTest, DeepNestingIsRefusedWithoutCrashing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(JsonTest, NumbersBeyondADoubleAreAFailureNotACrash) {
+    std::string error;
+    EXPECT_FALSE(JsonDocument::Parse(R"({"a": 1e999})", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace

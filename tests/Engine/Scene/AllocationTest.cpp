@@ -4,11 +4,16 @@
 #include <cstdlib>
 #include <new>
 
+// The replacement pair below is malloc and free underneath; the optimiser sees new and free meet and would object.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 } // namespace
 
+// The sanitizers bring their own allocator, which this counter would fight; they check other things.
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
     if (counting.load(std::memory_order_relaxed))
         allocations.fetch_add(1, std::memory_order_relaxed);
@@ -16,12 +21,22 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+#define QY_COUNTS_ALLOCATIONS 1
+#endif
 
 namespace {
 
@@ -49,6 +64,9 @@ REGISTER_COMPONENT(Busy, Component);
 class AllocationTest : public TestWorld {};
 
 TEST_F(AllocationTest, AFrameInWhichNothingIsCreatedAllocatesNothing) {
+#if !defined(QY_COUNTS_ALLOCATIONS)
+    GTEST_SKIP() << "allocations are not counted under the sanitizers";
+#endif
     for (int i = 0; i < 50; ++i) {
         SceneObject& object = SceneObject::Create("Busy");
         SceneObject::Create("Child", &object.GetTransform());

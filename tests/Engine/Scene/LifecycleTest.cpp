@@ -165,3 +165,38 @@ TEST_F(LifecycleTest, CloneCopiesListedFieldsAndPointsInnerReferencesIntoTheCopy
 }
 
 } // namespace
+
+namespace {
+
+class SceneTest : public TestWorld {};
+
+TEST_F(SceneTest, ScenesLoadOnTopAndUnloadOverFramesWhileKeptObjectsLiveOn) {
+    int built = 0;
+    world.SetSceneBuilder([&](Scene& scene) {
+        ++built;
+        SceneObject::CreateIn(scene, scene.Name() + " Root").AddComponent<Recorder>().label = scene.Name();
+    });
+    journal.clear();
+    SceneOperation loading = world.LoadSceneAsync("Shop");
+    EXPECT_FALSE(loading.IsDone());
+    Step();
+    ASSERT_TRUE(loading.IsDone());
+    Scene& shop = *loading.GetScene();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Shop:create", "Shop:enable", "Shop:start", "Shop:update"}));
+
+    SceneObject& kept = SceneObject::Create("Kept");
+    world.SetActiveScene(shop);
+    SceneObject& keeper = SceneObject::Create("Keeper");
+    world.KeepAcrossScenes(keeper);
+    Ref<SceneObject> shopRoot = shop.FindRoot("Shop Root");
+    SceneOperation unloading = world.UnloadSceneAsync(shop);
+    EXPECT_EQ(world.FindFirst<Recorder>(), nullptr) << "an unloading scene is inactive at once";
+    Step();
+    EXPECT_TRUE(unloading.IsDone());
+    EXPECT_FALSE(shopRoot);
+    EXPECT_EQ(world.FindObject("Kept"), &kept);
+    EXPECT_EQ(world.FindObject("Keeper"), &keeper);
+    EXPECT_EQ(built, 1);
+}
+
+} // namespace

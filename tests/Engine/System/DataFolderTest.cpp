@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Support/StrictLogTest.h"
 #include "Engine/System/TempFolder.h"
+#include "Support/StrictLogTest.h"
 
 using testing::HasSubstr;
 

@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Support/StrictLogTest.h"
 #include "Engine/System/TempFolder.h"
+#include "Support/StrictLogTest.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

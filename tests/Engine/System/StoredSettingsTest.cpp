@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Support/StrictLogTest.h"
 #include "Engine/System/TempFolder.h"
+#include "Support/StrictLogTest.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

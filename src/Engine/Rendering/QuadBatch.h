@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Engine/Math/Vector.h"
+#include "Engine/Rendering/Texture.h"
+
+#include <optional>
+#include <vector>
+
+/// One textured, tinted quad of the interface.
+struct Quad {
+    /// Bottom-left, bottom-right, top-right, top-left, in the space the batch is drawn in (game screen pixels for
+    /// the screen's overlay).
+    std::array<Vector3, 4> corners{};
+    /// Texture coordinates at the same corners; v = 0 is the bottom of the picture.
+    std::array<Vector2, 4> uvs{Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+    /// RGBA 0..1 in gamma space, straight alpha; one per corner.
+    std::array<Vector4, 4> colors{Vector4(1), Vector4(1), Vector4(1), Vector4(1)};
+    /// Empty draws plain colour.
+    Ref<Texture> texture;
+    /// x, y, width, height in the same space as the corners; what lies outside is not drawn.
+    std::optional<Vector4> clip;
+};
+
+/// Quads collected in drawing order, drawn later in as few calls as their textures allow. Building a batch needs no
+/// graphics device.
+class QuadBatch {
+public:
+    /// An axis-aligned quad from (x, y) with the given size, at depth z.
+    void AddRect(Vector4 rect, Vector4 color, Ref<Texture> texture = {}, std::optional<Vector4> clip = {},
+                 Vector4 uvRect = Vector4(0, 0, 1, 1), float z = 0.0f);
+    void Add(const Quad& quad) { _quads.push_back(quad); }
+    void Clear() { _quads.clear(); }
+    bool IsEmpty() const { return _quads.empty(); }
+    const std::vector<Quad>& Quads() const { return _quads; }
+
+private:
+    std::vector<Quad> _quads;
+};

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Engine/Rendering/ModelBuilder.h"
+#include "Engine/Rendering/ModelRecipeJson.h"
+#include "MeshTestSupport.h"
+
+namespace fs = std::filesystem;
+
+TEST(ModelContent, EveryRecipeBuildsClosedWithinItsBudget) {
+    const char* content = std::getenv("QUILLORY_CONTENT");
+    ASSERT_TRUE(content) << "QUILLORY_CONTENT names the content folder";
+    int seen = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(content) / "models")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        ++seen;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        ModelRecipe recipe = ParseModelRecipe(text.str(), entry.path().filename().string());
+        MeshData mesh = BuildModel(recipe);
+        ASSERT_TRUE(mesh.IsConsistent());
+        EXPECT_LE(mesh.TriangleCount(), static_cast<std::size_t>(recipe.triangles));
+        EXPECT_GE(mesh.TriangleCount(), static_cast<std::size_t>(recipe.triangles) / 2);
+        EXPECT_EQ(ClosedSurfaceFault(mesh), "");
+        EXPECT_EQ(MisWoundShare(mesh), 0.0f);
+        glm::vec3 size = mesh.Bounds().Size();
+        float across = std::max({size.x, size.y, size.z});
+        EXPECT_GE(across, 0.3f) << "goods are 0.3 to 0.9 across at scale 1";
+        EXPECT_LE(across, 0.9f);
+    }
+    EXPECT_GE(seen, 6);
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Rendering/ModelBuilder.h"
+#include "Engine/Rendering/ShapeMesh.h"
+#include "MeshTestSupport.h"
+
+namespace {
+
+// The nearest point of the shape's core (centre, axis or spine), from which the outward direction is measured.
+using CoreOf = glm::vec3 (*)(glm::vec3);
+
+glm::vec3 Centre(glm::vec3) {
+    return glm::vec3(0.0f);
+}
+glm::vec3 OnYAxis(glm::vec3 p) {
+    return {0.0f, std::clamp(p.y, -0.2f, 0.2f), 0.0f};
+}
+glm::vec3 NearMiddle(glm::vec3 p) {
+    return {0.0f, std::clamp(p.y, -0.05f, 0.05f), 0.0f};
+}
+glm::vec3 OnRing(glm::vec3 p) {
+    glm::vec2 flat(p.x, p.z);
+    return glm::length(flat) > 0.0f ? glm::vec3(glm::normalize(flat).x * 0.3f, 0.0f, glm::normalize(flat).y * 0.3f)
+                                    : glm::vec3(0.0f);
+}
+glm::vec3 OnXSpine(glm::vec3 p) {
+    return {std::clamp(p.x, -0.3f, 0.3f), 0.0f, 0.0f};
+}
+glm::vec3 OnZSpine(glm::vec3 p) {
+    return {0.0f, 0.0f, std::clamp(p.z, -0.02f, 0.02f)};
+}
+
+struct ShapeCase {
+    const char* name;
+    ShapeForm form;
+    CoreOf core;
+    bool curved = true; ///< false for a shape of flat faces, whose triangles do not depend on detail
+};
+
+std::vector<glm::vec2> RoundedSquare() {
+    return {{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, 0.2f}, {-0.2f, 0.2f}};
+}
+
+std::vector<ShapeCase> Cases() {
+    return {
+        {"box", BoxShape{{0.5f, 0.3f, 0.4f}, 0.06f}, Centre},
+        {"sharp box", BoxShape{{0.5f, 0.3f, 0.4f}, 0.0f}, Centre, false},
+        {"ellipsoid", EllipsoidShape{{0.6f, 0.3f, 0.4f}}, Centre},
+        {"capsule", CapsuleShape{{0.2f, 0.6f, 0.25f}}, OnYAxis},
+        {"cone", ConeShape{{0.4f, 0.5f, 0.4f}, 0.0f, 0.0f, 0.0f}, OnYAxis},
+        {"rounded cone", ConeShape{{0.4f, 0.5f, 0.4f}, 0.0f, 0.04f, 0.05f}, OnYAxis},
+        {"frustum", ConeShape{{0.4f, 0.5f, 0.4f}, 0.6f, 0.03f, 0.03f}, OnYAxis},
+        {"torus", TorusShape{0.3f, 0.1f}, OnRing},
+        {"lathe", LatheShape{{{0.0f, -0.2f}, {0.2f, -0.15f}, {0.25f, 0.05f}, {0.1f, 0.2f}, {0.0f, 0.18f}}}, NearMiddle},
+        {"smooth extrude", ExtrudeShape{RoundedSquare(), 0.1f, 0.03f, true, 0.0f}, OnZSpine},
+        {"polygon extrude", ExtrudeShape{RoundedSquare(), 0.1f, 0.03f, false, 0.05f}, OnZSpine},
+        {"sharp extrude", ExtrudeShape{RoundedSquare(), 0.1f, 0.0f, false, 0.0f}, OnZSpine, false},
+        {"round tube", TubeShape{{{-0.3f, 0, 0}, {0, 0, 0}, {0.3f, 0, 0}}, {0.05f, 0.08f, 0.05f}, {}, false, true},
+         OnXSpine},
+        {"flat tube", TubeShape{{{-0.3f, 0, 0}, {0.3f, 0, 0}}, {0.06f}, {}, false, false}, OnXSpine},
+        {"shaped tube",
+         TubeShape{{{-0.3f, 0, 0}, {0.3f, 0, 0}}, {0.06f}, {{1, 0}, {0, 0.6f}, {-1, 0}, {0, -0.6f}}, false, true},
+         OnXSpine},
+    };
+}
+
+MeshData Alone(const ShapeForm& form, float detail = 1.0f) {
+    ModelRecipe recipe;
+    recipe.shapes.push_back({.form = form});
+    recipe.triangles = 0;
+    return BuildModelAtDetail(recipe, detail);
+}
+
+} // namespace
+
+TEST(ShapeMesh, EveryShapeIsClosedAndFacesOutward) {
+    for (const ShapeCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        MeshData mesh = BuildShapeMesh(c.form, {0.002f, 0.0f});
+        ASSERT_TRUE(mesh.IsConsistent());
+        ASSERT_GE(mesh.TriangleCount(), 12u);
+        EXPECT_EQ(ClosedSurfaceFault(mesh), "");
+        EXPECT_EQ(MisWoundShare(mesh), 0.0f);
+        int inward = 0;
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            glm::vec3 away = mesh.positions[i] - c.core(mesh.positions[i]);
+            if (glm::length(away) > 1e-4f && glm::dot(mesh.normals[i], away) < -1e-6f)
+                ++inward;
+        }
+        EXPECT_EQ(inward, 0) << "normals point away from the shape's core";
+    }
+}
+
+TEST(ShapeMesh, AGoodOfOneShapeFitsItsBudgetWithoutFacets) {
+    // Facets show where the normals across one triangle turn sharply, even when lit per pixel.
+    const float mostTurn = std::cos(glm::radians(45.0f));
+    for (const ShapeCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        ModelRecipe recipe;
+        recipe.shapes.push_back({.form = c.form});
+        MeshData mesh = BuildModel(recipe);
+        EXPECT_LE(mesh.TriangleCount(), 600u);
+        EXPECT_EQ(ClosedSurfaceFault(mesh), "");
+        float flattest = 1.0f;
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+            for (int k = 0; k < 3; ++k)
+                flattest =
+                    std::min(flattest, glm::dot(mesh.normals[mesh.indices[t + static_cast<std::size_t>(k)]],
+                                                mesh.normals[mesh.indices[t + static_cast<std::size_t>((k + 1) % 3)]]));
+        EXPECT_GE(flattest, mostTurn) << "normals turn by " << glm::degrees(std::acos(flattest))
+                                      << " degrees across a triangle";
+    }
+}
+
+TEST(ShapeMesh, DetailRaisesTriangleCountsSteadily) {
+    for (const ShapeCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        std::size_t coarse = Alone(c.form, 0.5f).TriangleCount();
+        std::size_t standard = Alone(c.form, 1.0f).TriangleCount();
+        std::size_t fine = Alone(c.form, 2.0f).TriangleCount();
+        EXPECT_LE(coarse, standard);
+        EXPECT_LE(standard, fine);
+        EXPECT_LE(standard, 2000u) << "detail 1 stays near a good's budget";
+        if (c.curved) {
+            EXPECT_GT(fine, coarse) << "detail has an effect";
+        }
+    }
+}
+
+TEST(ShapeMesh, SilhouetteStaysWithinTolerance) {
+    // A sphere's vertices lie on it, and the middle of each triangle falls short of it by at most the tolerance.
+    const float radius = 0.25f;
+    const float tolerance = 0.002f;
+    MeshData mesh = BuildShapeMesh(EllipsoidShape{glm::vec3(2.0f * radius)}, {tolerance, 0.0f});
+    for (const glm::vec3& p : mesh.positions)
+        ASSERT_NEAR(glm::length(p), radius, 1e-5f);
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        glm::vec3 middle = (mesh.positions[mesh.indices[t]] + mesh.positions[mesh.indices[t + 1]] +
+                            mesh.positions[mesh.indices[t + 2]]) /
+                           3.0f;
+        ASSERT_GT(glm::length(middle), radius - 2.0f * tolerance);
+    }
+}
+
+TEST(ShapeMesh, ConeRoundingKeepsItsSize) {
+    MeshData sharp = BuildShapeMesh(ConeShape{{0.4f, 0.6f, 0.4f}, 0.0f, 0.0f, 0.0f}, {0.002f, 0.0f});
+    MeshData round = BuildShapeMesh(ConeShape{{0.4f, 0.6f, 0.4f}, 0.0f, 0.05f, 0.05f}, {0.002f, 0.0f});
+    EXPECT_NEAR(sharp.Bounds().max.y, 0.3f, 1e-5f);
+    EXPECT_NEAR(sharp.Bounds().min.y, -0.3f, 1e-5f);
+    EXPECT_LT(round.Bounds().max.y, 0.3f) << "a rounded tip is lower than the sharp one";
+    EXPECT_NEAR(round.Bounds().min.y, -0.3f, 1e-5f) << "the base stays flat";
+    EXPECT_LT(round.Bounds().max.x, 0.2f) << "the rounded rim lies inside the sharp one";
+    EXPECT_GT(round.Bounds().max.x, 0.18f);
+}
