@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Scene/World.h"
 
@@ -33,6 +34,18 @@ T* GetRootComponent(const Scene& scene) {
         for (T* component : root->GetComponentsInChildren<T>(true))
             return component;
     return nullptr;
+}
+
+/// A copy of the template at path placed under parent (at the root of the active scene when none), given by its
+/// component T; an unknown path throws ContentError, and a template without a T is a std::logic_error.
+template <class T>
+T& Instantiate(std::string_view path, Transform* parent = nullptr) {
+    ClonePlacement placement;
+    placement.parent = parent;
+    SceneObject& copy = Resources::Instantiate(path, placement);
+    if (T* component = copy.GetComponent<T>())
+        return *component;
+    throw std::logic_error("the template " + std::string(path) + " has no " + TypeName(typeid(T)));
 }
 
 /// A copy of source under the same parent, placed right after it among its siblings.

@@ -200,11 +200,35 @@ TEST_F(EngineClassesExtensionsTest, ASecondSingletonDestroysItsObjectAndNamesBot
     EXPECT_FALSE(duplicate);
     EXPECT_EQ(Jukebox::Instance(), &first);
 
+    Scene& scene = world.ActiveScene();
+    EXPECT_NE(first.Owner().GetScene(), &scene) << "the singleton outlives its scene";
+
     Destroy(first.Owner());
     Step();
     EXPECT_FALSE(Jukebox::IsReady());
     Jukebox& next = SceneObject::Create("Next").AddComponent<Jukebox>();
     EXPECT_EQ(Jukebox::Instance(), &next);
+}
+
+TEST_F(EngineClassesExtensionsTest, ASingletonMadeWhileItsSceneWakesLetsTheOtherRootsWakeToo) {
+    world.SetSceneBuilder([](Scene& scene) {
+        SceneObject::CreateIn(scene, "Music").AddComponent<Jukebox>();
+        SceneObject::CreateIn(scene, "Shelf");
+    });
+    Scene& scene = world.LoadScene("Shop");
+    EXPECT_TRUE(scene.FindRoot("Shelf")->ActiveInHierarchy());
+    Step();
+    EXPECT_EQ(scene.FindRoot("Music"), nullptr);
+    EXPECT_TRUE(Jukebox::IsReady());
+}
+
+TEST_F(EngineClassesExtensionsTest, ANestedSingletonStaysWithItsScene) {
+    SceneObject& parent = SceneObject::Create("Managers");
+    Jukebox& nested = SceneObject::Create("Music", &parent.GetTransform()).AddComponent<Jukebox>();
+    Step();
+    EXPECT_EQ(Jukebox::Instance(), &nested);
+    EXPECT_EQ(nested.Owner().GetScene(), &world.ActiveScene());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "is not a root object"), 1);
 }
 
 TEST_F(EngineClassesExtensionsTest, QuibBehaviourKeepsItsTransformFromCreation) {
