@@ -1,3 +1,4 @@
+#include "Engine/Content/Json.h"
 #include "Utilities/Components/Aligner.h"
 #include "Utilities/Components/Area.h"
 #include "Utilities/Components/ChildrenTransformFreezer.h"
@@ -5,11 +6,11 @@
 #include "Utilities/Components/PositionFollower.h"
 #include "Utilities/Components/SphereGizmo.h"
 
-#include "Engine/Content/Json.h"
 #include "Engine/Math/MathAssertions.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Math/Rotation.h"
-#include "Support/TestWorld.h"
+#include "Utilities/Extensions/EngineClassesExtensions.h"
+#include "Utilities/UtilitiesContent.h"
 
 #include <string>
 #include <vector>
@@ -27,56 +28,16 @@ protected:
 };
 REGISTER_COMPONENT(Blinker, Component);
 
-/// Resolves references inside one tree as "path" for a transform, or "path:Type" for a component ("." is the root).
-class TreeContext : public ReadContext {
-public:
-    explicit TreeContext(SceneObject& root) : _root(root) {}
-    Object* Resolve(JsonView value, const std::type_info&) override {
-        const std::string text = value.AsString();
-        const size_t colon = text.find(':');
-        const std::string path = text.substr(0, colon);
-        SceneObject* object = path == "." ? &_root : _root.Find(path);
-        if (!object || colon == std::string::npos)
-            return object ? &object->GetTransform() : nullptr;
-        for (auto& component : object->Components())
-            if (component->Type().name == text.substr(colon + 1))
-                return component.get();
-        return nullptr;
-    }
-
-private:
-    SceneObject& _root;
-};
-
-class SceneComponentsTest : public TestWorld {
-protected:
-    /// A template whose component of type T has its listed fields read from json.
-    template <class T>
-    SceneObject& Template(const std::string& name, const std::string& json) {
-        SceneObject& root = SceneObject::CreateTemplate(name);
-        return Configure<T>(root, root.AddComponent<T>(), json);
-    }
-    template <class T>
-    SceneObject& Configure(SceneObject& root, T& component, const std::string& json) {
-        TreeContext context(root);
-        auto document = JsonDocument::Parse(json);
-        EXPECT_TRUE(document);
-        EXPECT_TRUE(ReadFields(SceneObject::RegisteredType<T>().Fields(), FieldSelf<Object>(&component),
-                               document->Root(), context))
-            << context.Error();
-        return root;
-    }
-};
+class SceneComponentsTest : public UtilitiesContentTest {};
 
 } // namespace
 
 TEST_F(SceneComponentsTest, AreaDrawsInsideItsBoxAsPlacedAtCreation) {
     ::Random::Seed(4);
-    SceneObject& original = Template<Area>("area", R"({"_center": [0, 1, 0], "_size": [2, 0, 2]})");
     ClonePlacement placement;
     placement.position = Vector3(5, 0, 0);
     placement.rotation = Euler(0, 45, 0);
-    SceneObject& object = Clone(original, placement);
+    SceneObject& object = Resources::Instantiate("SpawnArea", placement);
     object.GetTransform().SetLocalScale(Vector3(3));
     Area& area = *object.GetComponent<Area>();
     object.GetTransform().SetPosition({100, 100, 100});
@@ -109,35 +70,24 @@ TEST_F(SceneComponentsTest, AnAreaOnAnInactiveObjectIsPlacedWhenItFirstWakes) {
 }
 
 TEST_F(SceneComponentsTest, AlignerCentresItsRowOnTheParent) {
-    struct Case {
-        int copies;
-        std::vector<float> xs;
-    };
-    for (const Case& c : {Case{3, {-2, 0, 2}}, Case{1, {0}}, Case{2, {-1, 1}}}) {
-        SceneObject& root = SceneObject::CreateTemplate("row");
-        root.AddComponent<Aligner>();
-        SceneObject::Create("template", &root.GetTransform());
-        Configure(root, *root.GetComponent<Aligner>(),
-                  R"({"_itemTemplate": "template", "_margin": 2, "_multiplications": )" + std::to_string(c.copies) +
-                      "}");
-        SceneObject& row = Clone(root);
-        Step();
-        const Aligner& aligner = *row.GetComponent<Aligner>();
-        ASSERT_EQ(aligner.Items().size(), c.xs.size());
-        for (size_t i = 0; i < c.xs.size(); ++i)
-            EXPECT_EQ(aligner.Items()[i]->LocalPosition(), Vector3(c.xs[i], 0, 0)) << c.copies << " items";
+    Aligner& row = Quib::Extensions::Instantiate<Aligner>("Row");
+    EXPECT_TRUE(row.Items().empty()) << "the copies are made at start";
+    Step();
+    ASSERT_EQ(row.Items().size(), 3u);
+    const std::vector<float> xs{-2, 0, 2};
+    for (size_t i = 0; i < xs.size(); ++i) {
+        EXPECT_EQ(row.Items()[i]->LocalPosition(), Vector3(xs[i], 0, 0));
+        EXPECT_EQ(row.Items()[i]->Parent(), &row.GetTransform());
     }
 }
 
 TEST_F(SceneComponentsTest, AlignerWithItemsAtStartLeavesThemAlone) {
-    SceneObject& root = SceneObject::CreateTemplate("row");
-    root.AddComponent<Aligner>();
-    SceneObject::Create("a", &root.GetTransform()).GetTransform().SetLocalPosition({7, 0, 0});
-    Configure(root, *root.GetComponent<Aligner>(), R"({"_items": ["a"], "_itemTemplate": "a", "_multiplications": 3})");
-    SceneObject& row = Clone(root);
+    Aligner& row = Quib::Extensions::Instantiate<Aligner>("PlacedRow");
     Step();
-    EXPECT_EQ(row.GetComponent<Aligner>()->Items().size(), 1u);
-    EXPECT_EQ(row.Find("a")->GetTransform().LocalPosition(), Vector3(7, 0, 0));
+    ASSERT_EQ(row.Items().size(), 1u);
+    EXPECT_EQ(row.Items()[0]->LocalPosition(), Vector3(7, 0, 0));
+    row.Align();
+    EXPECT_EQ(row.Items()[0]->LocalPosition(), Vector3(0, 0, 0)) << "a single item sits at the centre";
 }
 
 TEST_F(SceneComponentsTest, FollowerCoversItsShareOfTheDistanceEachFrame) {
@@ -161,14 +111,9 @@ TEST_F(SceneComponentsTest, FollowerCoversItsShareOfTheDistanceEachFrame) {
 }
 
 TEST_F(SceneComponentsTest, ReactivatorSwitchesItsComponentOffAndOnAgain) {
-    SceneObject& root = SceneObject::CreateTemplate("panel");
-    root.AddComponent<Blinker>();
-    root.AddComponent<ComponentReactivator>();
-    Configure(root, *root.GetComponent<ComponentReactivator>(),
-              R"({"_component": ".:Blinker", "_deactivateInterval": 0, "_reactivateInterval": 1})");
     Step();
     const uint64_t created = world.Frame();
-    SceneObject& panel = Clone(root);
+    SceneObject& panel = Resources::Instantiate("Panel");
     Step(3);
     const auto& calls = panel.GetComponent<Blinker>()->calls;
     // Created and switched off between frames, started in the next frame and on again one frame after that.
@@ -209,7 +154,9 @@ TEST_F(SceneComponentsTest, FrozenChildrenCanFollowTheParentsTurns) {
     SceneObject& child = SceneObject::Create("cake", &parent.GetTransform());
     child.GetTransform().SetLocalPosition({1, 0, 0});
     auto& freezer = parent.AddComponent<ChildrenTransformFreezer>();
-    Configure(parent, freezer, R"({"_rotateButKeepGeometry": true})");
+    auto document = JsonDocument::Parse(R"({"_rotateButKeepGeometry": true})");
+    ReadContext context;
+    ASSERT_TRUE(ReadFields(freezer.Type().Fields(), FieldSelf<Object>(&freezer), document->Root(), context));
     parent.GetTransform().SetRotation(Euler(0, 90, 0));
     parent.GetTransform().SetPosition({0, 0, 4});
     Step();

@@ -2,8 +2,7 @@
 #include "Utilities/Events/StateSyncComponent.h"
 #include "Utilities/Events/StatusEventSender.h"
 
-#include "Engine/Content/Json.h"
-#include "Support/TestWorld.h"
+#include "Utilities/UtilitiesContent.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +24,7 @@ public:
 };
 REGISTER_COMPONENT(Recorder, Component);
 
-class StateChangeDetectorTest : public TestWorld {
+class StateChangeDetectorTest : public UtilitiesContentTest {
 protected:
     Recorder& recorder = SceneObject::Create("recorder").AddComponent<Recorder>();
 };
@@ -61,28 +60,11 @@ TEST_F(StateChangeDetectorTest, StatusSenderReportsOnAndOff) {
 }
 
 TEST_F(StateChangeDetectorTest, BoundObjectsFollowTheSyncedObject) {
-    SceneObject& light = SceneObject::CreateTemplate("light");
-    SceneObject& bulb = SceneObject::Create("bulb", &light.GetTransform());
-    SceneObject& glow = SceneObject::Create("glow", &light.GetTransform());
-    bulb.SetActive(false);
-    glow.SetActive(false);
-    light.AddComponent<StateSyncComponent>();
-    // The bound objects are set as content would set them, by path.
-    class TreeContext : public ReadContext {
-    public:
-        explicit TreeContext(SceneObject& root) : root(root) {}
-        Object* Resolve(JsonView value, const std::type_info&) override { return root.Find(value.AsString()); }
-        SceneObject& root;
-    } context(light);
-    auto document = JsonDocument::Parse(R"({"_bind": ["bulb", "glow"]})");
-    const ComponentType& type = SceneObject::RegisteredType<StateSyncComponent>();
-    ASSERT_TRUE(ReadFields(type.Fields(), FieldSelf<Object>(light.GetComponent<StateSyncComponent>()), document->Root(),
-                           context));
-
-    SceneObject& lamp = Clone(light);
-    EXPECT_TRUE(lamp.Find("bulb")->ActiveSelf()) << "bound objects switch on as the synced object is created";
-    EXPECT_TRUE(lamp.Find("glow")->ActiveSelf());
+    SceneObject& lamp = Resources::Instantiate("Lamp");
+    EXPECT_TRUE(lamp.Find("Bulb")->ActiveSelf()) << "bound objects switch on as the synced object is created";
+    EXPECT_TRUE(lamp.Find("Glow")->ActiveSelf());
     lamp.SetActive(false);
-    EXPECT_FALSE(lamp.Find("bulb")->ActiveSelf());
-    EXPECT_FALSE(light.Find("bulb")->ActiveSelf()) << "the copy's bindings point into the copy";
+    EXPECT_FALSE(lamp.Find("Bulb")->ActiveSelf());
+    EXPECT_FALSE(lamp.Find("Glow")->ActiveSelf());
+    EXPECT_FALSE(Resources::Template("Lamp").Find("Bulb")->ActiveSelf()) << "the copy's bindings point into the copy";
 }
