@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Engine/Math/Vector.h"
+#include "Engine/Scene/Component.h"
+
+class Rigidbody;
+class PhysicsWorld;
+
+/// Ties its object's Rigidbody to another body, or to the world when none is given. Both anchors are taken
+/// from the poses at the first step after the joint is enabled, so a joint starts out at rest.
+class Joint : public Component {
+public:
+    static void Describe(Fields<Joint>& fields);
+    ~Joint() override;
+
+    /// Empty: the world.
+    Rigidbody* ConnectedBody() const { return _connectedBody.Get(); }
+    void SetConnectedBody(Rigidbody* body);
+    /// Local to this object.
+    Vector3 Anchor() const { return _anchor; }
+    void SetAnchor(Vector3 anchor);
+
+protected:
+    Joint() = default;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Changed();
+    /// The world it is in while enabled, else nullptr.
+    PhysicsWorld* GetWorld() const { return _world; }
+
+private:
+    friend class PhysicsWorld;
+
+    Ref<Rigidbody> _connectedBody;
+    Vector3 _anchor{0};
+
+    PhysicsWorld* _world = nullptr; ///< set while registered; the world unregisters before it goes
+    struct PhysicsJointRecord* _record = nullptr;
+};
