@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Object.h"
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 class Component;
 class RoutineTask;
