@@ -48,8 +48,19 @@ std::array<uint32_t, 32> DefaultLayerMatrix() {
     // triggers; thrown-away things; the drag catcher; the slingshot preview; room bounds; collected goods;
     // render-texture-only things; the insects' ground.
     const std::vector<Row> listed = {
-        {0, {0, 9, 11, 15, 16, 18}}, {2, {2}}, {5, {}}, {9, {0}}, {10, {}}, {11, {0, 16}}, {12, {}}, {13, {}},
-        {14, {14}}, {15, {0}}, {16, {0, 11, 16}}, {17, {}}, {18, {0}},
+        {0, {0, 9, 11, 15, 16, 18}},
+        {2, {2}},
+        {5, {}},
+        {9, {0}},
+        {10, {}},
+        {11, {0, 16}},
+        {12, {}},
+        {13, {}},
+        {14, {14}},
+        {15, {0}},
+        {16, {0, 11, 16}},
+        {17, {}},
+        {18, {0}},
     };
     uint32_t listedBits = 0;
     for (const Row& row : listed)

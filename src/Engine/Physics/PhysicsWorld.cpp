@@ -14,7 +14,10 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -40,9 +43,10 @@ constexpr float MinExtent = 1e-5f; ///< no shape is thinner than this, so zero s
 constexpr float BoxMargin = 0.04f;
 constexpr float HullMargin = 0.01f;
 constexpr float MeshMargin = 0.01f;
-constexpr float TouchDistance = 0.01f; ///< solid contacts closer than this count as touching
-constexpr float SleepSpeed = 0.15f; ///< m/s
-constexpr float SleepSpin = 0.2f; ///< radians per second
+constexpr float TouchDistance = 0.02f; ///< solid contacts closer than this count as touching, so an impact is seen
+                                       ///< in the step that resolves it, with the speed it came in at
+constexpr float SleepSpeed = 0.2f; ///< m/s, for two seconds
+constexpr float SleepSpin = 0.5f; ///< radians per second, for two seconds
 constexpr float PoseTolerance = 1e-6f;
 
 btVector3 ToBt(Vector3 v) {
@@ -269,6 +273,7 @@ struct PhysicsWorld::Impl {
     void ApplyJointForces();
     void Step(float step, bool contacts);
     void GatherContacts(float step);
+    void FindOverlaps(std::vector<TriggerPair>& overlaps);
     void PurgePairs(uint64_t id);
     PhysicsColliderRecord* ColliderOf(const PhysicsProxy& proxy, int index) const;
     void SortBodies();
@@ -351,11 +356,11 @@ bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a, 
     PhysicsProxy* second = ProxyOf(b);
     if (!first || !second)
         return btCollisionDispatcher::needsCollision(a, b);
+    // Trigger pairs get our own overlap pass, which needs no contact points.
+    if (first->kind == ProxyKind::Trigger || second->kind == ProxyKind::Trigger)
+        return false;
     if (!ProxiesMeet(*first, *second))
         return false;
-    // Triggers overlap static and sleeping things too.
-    if (first->kind == ProxyKind::Trigger || second->kind == ProxyKind::Trigger)
-        return true;
     return a->isActive() || b->isActive();
 }
 
@@ -401,8 +406,7 @@ PhysicsWorld::Impl::~Impl() {
     }
 }
 
-PhysicsWorld::PhysicsWorld(PhysicsSystem& system, Scene* scene)
-    : _impl(std::make_unique<Impl>(*this, system, scene)) {}
+PhysicsWorld::PhysicsWorld(PhysicsSystem& system, Scene* scene) : _impl(std::make_unique<Impl>(*this, system, scene)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -563,8 +567,8 @@ void PhysicsWorld::Impl::BuildShape(PhysicsColliderRecord& record, bool dynamicM
         btVector3 extent = (high - low) / 2;
         float smallest = std::max(std::min({extent.x(), extent.y(), extent.z()}), MinExtent);
         hull->setMargin(std::min(HullMargin, smallest * 0.1f));
-        record.volume = 8 * std::max(extent.x(), MinExtent) * std::max(extent.y(), MinExtent) *
-                        std::max(extent.z(), MinExtent);
+        record.volume =
+            8 * std::max(extent.x(), MinExtent) * std::max(extent.y(), MinExtent) * std::max(extent.z(), MinExtent);
         shape = std::move(hull);
         break;
     }
@@ -639,8 +643,7 @@ void PhysicsWorld::Impl::ApplyMassAndFlags(PhysicsBodyRecord& record) {
     int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (record.kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));
-        body.setCollisionFlags((flags & ~btCollisionObject::CF_STATIC_OBJECT) |
-                               btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setCollisionFlags((flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT);
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         body.setMassProps(record.rigidbody->Mass(), record.inertia);
@@ -941,8 +944,7 @@ void PhysicsWorld::Impl::Sync(bool forStep) {
                 if (!member->moved && !body.structureDirty)
                     continue;
                 const Transform& own = member->collider->GetTransform();
-                if (own.LossyScale() != member->builtScale ||
-                    !SamePose(toObject * PoseOf(own), member->relative))
+                if (own.LossyScale() != member->builtScale || !SamePose(toObject * PoseOf(own), member->relative))
                     body.structureDirty = true;
             }
     }
@@ -1160,17 +1162,21 @@ void PhysicsWorld::Impl::Step(float step, bool contacts) {
             PlaceTriggers(record);
     }
     ApplyJointForces();
-    // Speculative bodies take contacts as far ahead as they travel in a step.
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    bool speculative = std::any_of(bodies.begin(), bodies.end(), [](const auto& body) {
+        return !body->kinematic && body->rigidbody->GetCollisionMode() == CollisionMode::Speculative;
+    });
+    // Speculative bodies take contacts as far ahead as they travel in a step; the rest keep Bullet's reach.
+    for (int i = 0; speculative && i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        float reach = gContactBreakingThreshold;
+        float reach = 0;
         for (const btCollisionObject* object : {manifold->getBody0(), manifold->getBody1()}) {
             PhysicsProxy* proxy = ProxyOf(object);
             if (proxy && proxy->kind == ProxyKind::Body && !proxy->body->kinematic &&
                 proxy->body->rigidbody->GetCollisionMode() == CollisionMode::Speculative)
                 reach = std::max(reach, proxy->body->body->getLinearVelocity().length() * step * 1.5f);
         }
-        manifold->setContactBreakingThreshold(reach);
+        if (reach > manifold->getContactBreakingThreshold())
+            manifold->setContactBreakingThreshold(reach);
     }
 
     world.stepSimulation(step, 0, step);
@@ -1220,8 +1226,9 @@ namespace {
 template <class Call>
 void RaiseTo(const SceneObject& object, const SceneObject* second, bool triggers, const char* hook, Call call) {
     std::vector<Ref<Component>> receivers;
-    for (const SceneObject* at : {&object, second}) {
-        if (!at || (at == second && second == &object))
+    const SceneObject* objects[] = {&object, second == &object ? nullptr : second};
+    for (const SceneObject* at : objects) {
+        if (!at)
             continue;
         for (auto& component : at->Components()) {
             const HookSet& hooks = component->Type().hooks;
@@ -1236,8 +1243,101 @@ void RaiseTo(const SceneObject& object, const SceneObject* second, bool triggers
 
 } // namespace
 
+namespace {
+
+/// Whether two shapes overlap or touch, without working out by how much.
+bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
+    btGjkEpaSolver2::sResults results;
+    if (btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, poseB.getOrigin() - poseA.getOrigin(), results))
+        return results.distance <= a.getMargin() + b.getMargin();
+    return results.status != btGjkEpaSolver2::sResults::Separated;
+}
+
+struct TriangleOverlap : btTriangleCallback {
+    const btConvexShape* convex;
+    btTransform convexPose; ///< in the concave shape's space
+    float margin;
+    bool found = false;
+    void processTriangle(btVector3* corners, int, int) override {
+        if (found)
+            return;
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(margin);
+        found = ConvexOverlap(triangle, btTransform::getIdentity(), *convex, convexPose);
+    }
+};
+
+bool ShapesOverlap(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
+                   const btTransform& poseB) {
+    btVector3 lowA, highA, lowB, highB;
+    a.getAabb(poseA, lowA, highA);
+    b.getAabb(poseB, lowB, highB);
+    if (!TestAabbAgainstAabb2(lowA, highA, lowB, highB))
+        return false;
+    if (a.isConvex() && b.isConvex())
+        return ConvexOverlap(static_cast<const btConvexShape&>(a), poseA, static_cast<const btConvexShape&>(b), poseB);
+    bool concaveFirst = a.isConcave();
+    const btCollisionShape& concave = concaveFirst ? a : b;
+    const btCollisionShape& other = concaveFirst ? b : a;
+    if (!concave.isConcave() || !other.isConvex())
+        return false;
+    TriangleOverlap callback;
+    callback.convex = static_cast<const btConvexShape*>(&other);
+    callback.convexPose = (concaveFirst ? poseA : poseB).inverse() * (concaveFirst ? poseB : poseA);
+    callback.margin = concave.getMargin();
+    btVector3 low, high;
+    other.getAabb(callback.convexPose, low, high);
+    static_cast<const btConcaveShape&>(concave).processAllTriangles(&callback, low, high);
+    return callback.found;
+}
+
+} // namespace
+
+void PhysicsWorld::Impl::FindOverlaps(std::vector<TriggerPair>& overlaps) {
+    struct Part {
+        PhysicsColliderRecord* record;
+        const btCollisionShape* shape;
+        btTransform pose;
+    };
+    auto partsOf = [](const PhysicsProxy& proxy, const btCollisionObject& object, std::vector<Part>& parts) {
+        parts.clear();
+        const btCollisionShape* shape = object.getCollisionShape();
+        if (proxy.single) {
+            parts.push_back({proxy.single, shape, object.getWorldTransform()});
+        } else if (proxy.kind == ProxyKind::Body && shape->isCompound()) {
+            auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes() && size_t(i) < proxy.body->solids.size(); ++i)
+                parts.push_back({proxy.body->solids[size_t(i)], compound->getChildShape(i),
+                                 object.getWorldTransform() * compound->getChildTransform(i)});
+        }
+    };
+    std::vector<Part> first, second;
+    btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        auto* objectA = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* objectB = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        PhysicsProxy* a = ProxyOf(objectA);
+        PhysicsProxy* b = ProxyOf(objectB);
+        if (!a || !b || (a->kind != ProxyKind::Trigger && b->kind != ProxyKind::Trigger) || !ProxiesMeet(*a, *b))
+            continue;
+        partsOf(*a, *objectA, first);
+        partsOf(*b, *objectB, second);
+        for (const Part& one : first)
+            for (const Part& two : second) {
+                if (!CollidersMeet(*one.record, *two.record) ||
+                    !ShapesOverlap(*one.shape, one.pose, *two.shape, two.pose))
+                    continue;
+                bool ordered = one.record->id < two.record->id;
+                PhysicsColliderRecord* low = ordered ? one.record : two.record;
+                PhysicsColliderRecord* high = ordered ? two.record : one.record;
+                overlaps.push_back({low->id, high->id, Ref<Collider>(low->collider), Ref<Collider>(high->collider)});
+            }
+    }
+}
+
 void PhysicsWorld::Impl::GatherContacts(float step) {
     std::vector<TriggerPair> overlaps;
+    FindOverlaps(overlaps);
     std::vector<ContactPair> touches;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -1248,25 +1348,8 @@ void PhysicsWorld::Impl::GatherContacts(float step) {
         PhysicsProxy* b = ProxyOf(manifold->getBody1());
         if (!a || !b)
             continue;
-        if (a->kind == ProxyKind::Trigger || b->kind == ProxyKind::Trigger) {
-            if (!a->listening && !b->listening)
-                continue;
-            int deepest = -1;
-            for (int j = 0; j < count; ++j)
-                if (manifold->getContactPoint(j).getDistance() <= 0)
-                    deepest = j;
-            if (deepest < 0)
-                continue;
-            const btManifoldPoint& point = manifold->getContactPoint(deepest);
-            PhysicsColliderRecord* first = ColliderOf(*a, point.m_index0);
-            PhysicsColliderRecord* second = ColliderOf(*b, point.m_index1);
-            if (!first || !second || !CollidersMeet(*first, *second))
-                continue;
-            if (first->id > second->id)
-                std::swap(first, second);
-            overlaps.push_back({first->id, second->id, Ref<Collider>(first->collider), Ref<Collider>(second->collider)});
+        if (a->kind == ProxyKind::Trigger || b->kind == ProxyKind::Trigger)
             continue;
-        }
         if (!a->hearsCollisions && !b->hearsCollisions)
             continue;
         int nearest = 0;
@@ -1296,8 +1379,10 @@ void PhysicsWorld::Impl::GatherContacts(float step) {
         pair.second = Ref<Collider>((swap ? first : second)->collider);
         PhysicsBodyRecord* bodyA = a->kind == ProxyKind::Body ? a->body : nullptr;
         PhysicsBodyRecord* bodyB = b->kind == ProxyKind::Body ? b->body : nullptr;
-        pair.firstBody = Ref<Rigidbody>(swap ? (bodyB ? bodyB->rigidbody : nullptr) : (bodyA ? bodyA->rigidbody : nullptr));
-        pair.secondBody = Ref<Rigidbody>(swap ? (bodyA ? bodyA->rigidbody : nullptr) : (bodyB ? bodyB->rigidbody : nullptr));
+        pair.firstBody =
+            Ref<Rigidbody>(swap ? (bodyB ? bodyB->rigidbody : nullptr) : (bodyA ? bodyA->rigidbody : nullptr));
+        pair.secondBody =
+            Ref<Rigidbody>(swap ? (bodyA ? bodyA->rigidbody : nullptr) : (bodyB ? bodyB->rigidbody : nullptr));
         pair.point = FromBt(where);
         // Bullet's normal points from B to A.
         Vector3 normal = FromBt(point.m_normalWorldOnB);
@@ -1306,13 +1391,15 @@ void PhysicsWorld::Impl::GatherContacts(float step) {
         touches.push_back(pair);
     }
     std::sort(overlaps.begin(), overlaps.end());
-    overlaps.erase(std::unique(overlaps.begin(), overlaps.end(),
-                               [](const TriggerPair& x, const TriggerPair& y) { return x.low == y.low && x.high == y.high; }),
-                   overlaps.end());
+    overlaps.erase(
+        std::unique(overlaps.begin(), overlaps.end(),
+                    [](const TriggerPair& x, const TriggerPair& y) { return x.low == y.low && x.high == y.high; }),
+        overlaps.end());
     std::sort(touches.begin(), touches.end());
-    touches.erase(std::unique(touches.begin(), touches.end(),
-                              [](const ContactPair& x, const ContactPair& y) { return x.low == y.low && x.high == y.high; }),
-                  touches.end());
+    touches.erase(
+        std::unique(touches.begin(), touches.end(),
+                    [](const ContactPair& x, const ContactPair& y) { return x.low == y.low && x.high == y.high; }),
+        touches.end());
 
     enum class Kind { Enter, Stay, Exit };
     struct TriggerEvent {
@@ -1403,7 +1490,8 @@ void PhysicsWorld::Impl::GatherContacts(float step) {
             collision.ownCollider = self;
             collision.body = side == 0 ? event.pair.secondBody : event.pair.firstBody;
             Rigidbody* ownBody = (side == 0 ? event.pair.firstBody : event.pair.secondBody).Get();
-            collision.object = collision.body ? Ref<SceneObject>(&collision.body->Owner()) : Ref<SceneObject>(&other->Owner());
+            collision.object =
+                collision.body ? Ref<SceneObject>(&collision.body->Owner()) : Ref<SceneObject>(&other->Owner());
             collision.point = event.pair.point;
             collision.normal = side == 0 ? event.pair.normal : -event.pair.normal;
             collision.relativeVelocity = side == 0 ? event.pair.relativeVelocity : -event.pair.relativeVelocity;
@@ -1491,9 +1579,9 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     record->proxy.body = record.get();
     record->proxy.id = record->id;
     record->empty = std::make_unique<btEmptyShape>();
-    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.Mass(), nullptr, record->empty.get(),
-                                                  btVector3(rigidbody.Mass() * 0.1f, rigidbody.Mass() * 0.1f,
-                                                            rigidbody.Mass() * 0.1f));
+    btRigidBody::btRigidBodyConstructionInfo info(
+        rigidbody.Mass(), nullptr, record->empty.get(),
+        btVector3(rigidbody.Mass() * 0.1f, rigidbody.Mass() * 0.1f, rigidbody.Mass() * 0.1f));
     record->body = std::make_unique<btRigidBody>(info);
     record->body->setUserPointer(&record->proxy);
     record->inertia = info.m_localInertia;
@@ -1719,7 +1807,8 @@ void PhysicsWorld::Remove(Joint& joint) {
 
 void PhysicsWorld::JointChanged(Joint& joint) {
     if (PhysicsJointRecord* record = joint._record) {
-        record->framed = record->framed && joint.GetComponent<Rigidbody>() == (record->a ? record->a->rigidbody : nullptr);
+        record->framed =
+            record->framed && joint.GetComponent<Rigidbody>() == (record->a ? record->a->rigidbody : nullptr);
         record->dirty = true;
     }
 }
