@@ -132,13 +132,13 @@ void PileEngine(benchmark::State& state) {
         for (int frame = 0; frame < int(SimulatedSeconds * 60); ++frame) {
             world->RunFrame(1.0 / 60);
             if (asleepAt == 0 &&
-                std::all_of(bodies.begin(), bodies.end(), [](Rigidbody* body) { return body->IsSleeping(); }))
+                std::all_of(bodies.begin(), bodies.end(), [](Rigidbody* body) { return body->IsAsleep(); }))
                 asleepAt = world->Time();
         }
 
         state.PauseTiming();
         state.counters["asleepAt"] = asleepAt;
-        sleeping = int(std::count_if(bodies.begin(), bodies.end(), [](Rigidbody* body) { return body->IsSleeping(); }));
+        sleeping = int(std::count_if(bodies.begin(), bodies.end(), [](Rigidbody* body) { return body->IsAsleep(); }));
         entered = counter.entered;
         world.reset();
         state.ResumeTiming();

@@ -5,7 +5,7 @@ REGISTER_COMPONENT(CapsuleCollider, Collider);
 void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields) {
     fields.Add("_radius", &CapsuleCollider::_radius);
     fields.Add("_height", &CapsuleCollider::_height);
-    fields.Add("_direction", &CapsuleCollider::_direction);
+    fields.Add("_axis", &CapsuleCollider::_axis);
 }
 
 void CapsuleCollider::SetRadius(float radius) {
@@ -18,8 +18,8 @@ void CapsuleCollider::SetHeight(float height) {
     ShapeChanged();
 }
 
-void CapsuleCollider::SetDirection(int axis) {
-    _direction = std::clamp(axis, 0, 2);
+void CapsuleCollider::SetAxis(int axis) {
+    _axis = std::clamp(axis, 0, 2);
     ShapeChanged();
 }
 
@@ -28,6 +28,6 @@ ColliderShape CapsuleCollider::Shape() const {
     shape.kind = ColliderShape::Kind::Capsule;
     shape.radius = _radius;
     shape.height = std::max(_height, 2 * _radius);
-    shape.direction = std::clamp(_direction, 0, 2);
+    shape.direction = std::clamp(_axis, 0, 2);
     return shape;
 }

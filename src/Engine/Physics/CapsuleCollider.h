@@ -13,14 +13,14 @@ public:
     /// End to end in local units, never less than twice the radius.
     float Height() const { return _height; }
     void SetHeight(float height);
-    /// The axis: 0 x, 1 y, 2 z.
-    int Direction() const { return _direction; }
-    void SetDirection(int axis);
+    /// The local axis it lies along: 0 x, 1 y, 2 z.
+    int Axis() const { return _axis; }
+    void SetAxis(int axis);
 
     ColliderShape Shape() const override;
 
 private:
     float _radius = 0.5f;
     float _height = 2;
-    int _direction = 1;
+    int _axis = 1;
 };

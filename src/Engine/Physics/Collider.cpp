@@ -5,13 +5,13 @@
 #include "Engine/Scene/SceneObject.h"
 
 REGISTER_COMPONENT(Collider, Component);
-REGISTER_ENUM(Combine, {"Average", 0}, {"Minimum", 1}, {"Multiply", 2}, {"Maximum", 3});
+REGISTER_ENUM(Combine, {"Mean", 0}, {"Least", 1}, {"Product", 2}, {"Greatest", 3});
 
 void PhysicsMaterial::Describe(Fields<PhysicsMaterial>& fields) {
     fields.Add("friction", &PhysicsMaterial::friction);
-    fields.Add("bounciness", &PhysicsMaterial::bounciness);
-    fields.Add("frictionCombine", &PhysicsMaterial::frictionCombine);
-    fields.Add("bounceCombine", &PhysicsMaterial::bounceCombine);
+    fields.Add("bounce", &PhysicsMaterial::bounce);
+    fields.Add("frictionRule", &PhysicsMaterial::frictionRule);
+    fields.Add("bounceRule", &PhysicsMaterial::bounceRule);
 }
 
 void Collider::Describe(Fields<Collider>& fields) {
@@ -57,11 +57,11 @@ void Collider::SetMaterial(const PhysicsMaterial& material) {
     ShapeChanged();
 }
 
-Rigidbody* Collider::AttachedBody() const {
+Rigidbody* Collider::Body() const {
     return _world ? _world->BodyOf(*this) : nullptr;
 }
 
-std::optional<RaycastHit> Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance) const {
+std::optional<RayHit> Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance) const {
     if (!_world)
         return std::nullopt;
     return _world->RaycastOne(*this, origin, direction, maxDistance);

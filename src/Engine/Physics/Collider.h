@@ -10,20 +10,20 @@
 class Rigidbody;
 class SceneObject;
 class PhysicsWorld;
-struct RaycastHit;
+struct RayHit;
 
-/// How two colliders' friction or bounciness values become the contact's value. Where the two sides ask for
+/// How two colliders' friction or bounce values become the contact's value. Where the two sides ask for
 /// different rules, the later one in this list wins.
-enum class Combine { Average, Minimum, Multiply, Maximum };
+enum class Combine { Mean, Least, Product, Greatest };
 
 /// The surface of a collider.
 struct PhysicsMaterial {
     static void Describe(Fields<PhysicsMaterial>& fields);
 
     float friction = 0.6f; ///< 0 (ice) and up; 1 holds a box on a 45 degree slope
-    float bounciness = 0; ///< 0 (no bounce) to 1 (keeps all its speed)
-    Combine frictionCombine = Combine::Average;
-    Combine bounceCombine = Combine::Average;
+    float bounce = 0; ///< 0 (no bounce) to 1 (keeps all its speed)
+    Combine frictionRule = Combine::Mean;
+    Combine bounceRule = Combine::Mean;
 
     friend bool operator==(const PhysicsMaterial&, const PhysicsMaterial&) = default;
 };
@@ -68,10 +68,10 @@ public:
     void SetMaterial(const PhysicsMaterial& material);
 
     /// The body this collider moves with, or nullptr when it is static. Settled at the next step or query.
-    Rigidbody* AttachedBody() const;
+    Rigidbody* Body() const;
     /// The nearest hit of a ray with this collider alone, whatever its layer or trigger flag; distance in world
     /// units along the normalised direction.
-    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance) const;
+    std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance) const;
     /// Corners of the world-space box around the shape, {min, max}; empty boxes at the object's position
     /// while the collider is not in a physics world.
     std::pair<Vector3, Vector3> WorldBounds() const;

@@ -4,22 +4,20 @@
 
 REGISTER_COMPONENT(HingeJoint, Joint);
 
-void HingeLimits::Describe(Fields<HingeLimits>& fields) {
-    fields.Add("min", &HingeLimits::min);
-    fields.Add("max", &HingeLimits::max);
+void HingeRange::Describe(Fields<HingeRange>& fields) {
+    fields.Add("min", &HingeRange::min);
+    fields.Add("max", &HingeRange::max);
 }
 
 void HingeSpring::Describe(Fields<HingeSpring>& fields) {
-    fields.Add("spring", &HingeSpring::spring);
-    fields.Add("damper", &HingeSpring::damper);
+    fields.Add("stiffness", &HingeSpring::stiffness);
+    fields.Add("damping", &HingeSpring::damping);
     fields.Add("target", &HingeSpring::target);
 }
 
 void HingeJoint::Describe(Fields<HingeJoint>& fields) {
     fields.Add("_axis", &HingeJoint::_axis);
-    fields.Add("_useLimits", &HingeJoint::_useLimits);
-    fields.Add("_limits", &HingeJoint::_limits);
-    fields.Add("_useSpring", &HingeJoint::_useSpring);
+    fields.Add("_range", &HingeJoint::_range);
     fields.Add("_spring", &HingeJoint::_spring);
 }
 
@@ -28,21 +26,12 @@ void HingeJoint::SetAxis(Vector3 axis) {
     Changed();
 }
 
-void HingeJoint::SetUseLimits(bool use) {
-    _useLimits = use;
+void HingeJoint::SetRange(std::optional<HingeRange> range) {
+    _range = range;
     Changed();
 }
 
-void HingeJoint::SetLimits(HingeLimits limits) {
-    _limits = limits;
-    Changed();
-}
-
-void HingeJoint::SetUseSpring(bool use) {
-    _useSpring = use;
-}
-
-void HingeJoint::SetSpring(HingeSpring spring) {
+void HingeJoint::SetSpring(std::optional<HingeSpring> spring) {
     _spring = spring;
 }
 

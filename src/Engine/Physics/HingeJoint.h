@@ -2,23 +2,25 @@
 
 #include "Engine/Physics/Joint.h"
 
-/// The range a hinge may turn through, in degrees from where it started.
-struct HingeLimits {
-    static void Describe(Fields<HingeLimits>& fields);
+#include <optional>
+
+/// The angles a hinge may turn between, in degrees from where it started.
+struct HingeRange {
+    static void Describe(Fields<HingeRange>& fields);
     float min = 0;
     float max = 0;
 };
 
-/// A hinge's pull towards an angle: torque = spring * (target - angle) - damper * turning speed, angles in
-/// radians inside the sum.
+/// A hinge's pull towards an angle: torque = stiffness * (target - angle) - damping * turning speed, with the
+/// angles in radians inside the sum.
 struct HingeSpring {
     static void Describe(Fields<HingeSpring>& fields);
-    float spring = 0; ///< newton metres per radian
-    float damper = 0; ///< newton metre seconds per radian
+    float stiffness = 0; ///< newton metres per radian
+    float damping = 0; ///< newton metre seconds per radian
     float target = 0; ///< degrees
 };
 
-/// Lets its body turn only about one axis through the anchor.
+/// Lets its body turn only about one axis through the pivot.
 class HingeJoint : public Joint {
 public:
     static void Describe(Fields<HingeJoint>& fields);
@@ -26,14 +28,12 @@ public:
     /// Local to this object.
     Vector3 Axis() const { return _axis; }
     void SetAxis(Vector3 axis);
-    bool UseLimits() const { return _useLimits; }
-    void SetUseLimits(bool use);
-    HingeLimits Limits() const { return _limits; }
-    void SetLimits(HingeLimits limits);
-    bool UseSpring() const { return _useSpring; }
-    void SetUseSpring(bool use);
-    HingeSpring Spring() const { return _spring; }
-    void SetSpring(HingeSpring spring);
+    /// Empty: it turns freely.
+    std::optional<HingeRange> Range() const { return _range; }
+    void SetRange(std::optional<HingeRange> range);
+    /// Empty: no pull.
+    std::optional<HingeSpring> Spring() const { return _spring; }
+    void SetSpring(std::optional<HingeSpring> spring);
 
     /// Degrees turned from the starting pose, right-handed about the axis.
     float Angle() const;
@@ -42,8 +42,6 @@ public:
 
 private:
     Vector3 _axis{1, 0, 0};
-    bool _useLimits = false;
-    HingeLimits _limits;
-    bool _useSpring = false;
-    HingeSpring _spring;
+    std::optional<HingeRange> _range;
+    std::optional<HingeSpring> _spring;
 };

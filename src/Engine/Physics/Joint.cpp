@@ -8,8 +8,8 @@
 REGISTER_COMPONENT(Joint, Component);
 
 void Joint::Describe(Fields<Joint>& fields) {
-    fields.Add("_connectedBody", &Joint::_connectedBody);
-    fields.Add("_anchor", &Joint::_anchor);
+    fields.Add("_otherBody", &Joint::_otherBody);
+    fields.Add("_pivot", &Joint::_pivot);
 }
 
 Joint::~Joint() {
@@ -32,12 +32,12 @@ void Joint::Changed() {
         _world->JointChanged(*this);
 }
 
-void Joint::SetConnectedBody(Rigidbody* body) {
-    _connectedBody = body;
+void Joint::SetOtherBody(Rigidbody* body) {
+    _otherBody = body;
     Changed();
 }
 
-void Joint::SetAnchor(Vector3 anchor) {
-    _anchor = anchor;
+void Joint::SetPivot(Vector3 pivot) {
+    _pivot = pivot;
     Changed();
 }

@@ -7,7 +7,7 @@
 class Rigidbody;
 class PhysicsWorld;
 
-/// Ties its object's Rigidbody to another body, or to the world when none is given. Both anchors are taken
+/// Ties its object's Rigidbody to another body, or to the world when none is given. Both pivots are taken
 /// from the poses at the first step after the joint is enabled, so a joint starts out at rest.
 class Joint : public Component {
 public:
@@ -15,11 +15,11 @@ public:
     ~Joint() override;
 
     /// Empty: the world.
-    Rigidbody* ConnectedBody() const { return _connectedBody.Get(); }
-    void SetConnectedBody(Rigidbody* body);
+    Rigidbody* OtherBody() const { return _otherBody.Get(); }
+    void SetOtherBody(Rigidbody* body);
     /// Local to this object.
-    Vector3 Anchor() const { return _anchor; }
-    void SetAnchor(Vector3 anchor);
+    Vector3 Pivot() const { return _pivot; }
+    void SetPivot(Vector3 pivot);
 
 protected:
     Joint() = default;
@@ -32,8 +32,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    Ref<Rigidbody> _connectedBody;
-    Vector3 _anchor{0};
+    Ref<Rigidbody> _otherBody;
+    Vector3 _pivot{0};
 
     PhysicsWorld* _world = nullptr; ///< set while registered; the world unregisters before it goes
     struct PhysicsJointRecord* _record = nullptr;

@@ -3,7 +3,7 @@
 REGISTER_COMPONENT(MeshCollider, Collider);
 
 void MeshCollider::Describe(Fields<MeshCollider>& fields) {
-    fields.Add("_convex", &MeshCollider::_convex);
+    fields.Add("_hull", &MeshCollider::_hull);
     fields.Hidden("_vertices", &MeshCollider::_vertices);
     fields.Hidden("_triangles", &MeshCollider::_triangles);
 }
@@ -14,16 +14,16 @@ void MeshCollider::SetMesh(std::span<const Vector3> vertices, std::span<const ui
     ShapeChanged();
 }
 
-void MeshCollider::SetConvex(bool convex) {
-    if (_convex == convex)
+void MeshCollider::SetHull(bool hull) {
+    if (_hull == hull)
         return;
-    _convex = convex;
+    _hull = hull;
     ShapeChanged();
 }
 
 ColliderShape MeshCollider::Shape() const {
     ColliderShape shape;
-    shape.kind = _convex ? ColliderShape::Kind::Hull : ColliderShape::Kind::Mesh;
+    shape.kind = _hull ? ColliderShape::Kind::Hull : ColliderShape::Kind::Mesh;
     shape.points = &_vertices;
     shape.triangles = &_triangles;
     return shape;

@@ -10,17 +10,18 @@ class MeshCollider : public Collider {
 public:
     static void Describe(Fields<MeshCollider>& fields);
 
-    /// Vertices in local units; triangles are three indices each and matter only when not convex.
+    /// Vertices in local units; triangles are three indices each and matter only for the exact triangles.
     void SetMesh(std::span<const Vector3> vertices, std::span<const uint32_t> triangles = {});
     const std::vector<Vector3>& Vertices() const { return _vertices; }
     const std::vector<uint32_t>& Triangles() const { return _triangles; }
-    bool Convex() const { return _convex; }
-    void SetConvex(bool convex);
+    /// Whether it uses the vertices' convex hull (the default) rather than the exact triangles.
+    bool IsHull() const { return _hull; }
+    void SetHull(bool hull);
 
     ColliderShape Shape() const override;
 
 private:
     std::vector<Vector3> _vertices;
     std::vector<uint32_t> _triangles;
-    bool _convex = true;
+    bool _hull = true;
 };

@@ -89,14 +89,14 @@ void Simulate(float step) {
     PhysicsSystem::Get().Main().Simulate(step);
 }
 
-std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
-                                  TriggerHits triggers) {
+std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+                              TriggerHits triggers) {
     return MainWorld().Raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+std::vector<RayHit> RaycastThrough(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
                                    TriggerHits triggers) {
-    return MainWorld().RaycastAll(origin, direction, maxDistance, layerMask, triggers);
+    return MainWorld().RaycastThrough(origin, direction, maxDistance, layerMask, triggers);
 }
 
 std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask, TriggerHits triggers) {

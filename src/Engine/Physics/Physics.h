@@ -14,7 +14,7 @@ class PhysicsWorld;
 class Scene;
 
 /// One hit of a ray.
-struct RaycastHit {
+struct RayHit {
     Ref<Collider> collider;
     Ref<Rigidbody> body; ///< empty for a static collider
     Vector3 point{0};
@@ -52,10 +52,10 @@ void SetAutoSimulation(bool automatic);
 void Simulate(float step);
 
 /// The nearest collider the ray meets within maxDistance, of the given layers.
-std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = FarDistance,
-                                  uint32_t layerMask = AllLayers, TriggerHits triggers = TriggerHits::Include);
+std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = FarDistance,
+                              uint32_t layerMask = AllLayers, TriggerHits triggers = TriggerHits::Include);
 /// Every collider the ray meets, nearest first, each once.
-std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = FarDistance,
+std::vector<RayHit> RaycastThrough(Vector3 origin, Vector3 direction, float maxDistance = FarDistance,
                                    uint32_t layerMask = AllLayers, TriggerHits triggers = TriggerHits::Include);
 /// Colliders that overlap the ball, in the order they were made.
 std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask = AllLayers,

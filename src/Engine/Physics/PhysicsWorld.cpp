@@ -78,13 +78,13 @@ Vector3 SafeScale(Vector3 scale) {
 
 float CombineValues(float a, float b, Combine rule) {
     switch (rule) {
-    case Combine::Average:
+    case Combine::Mean:
         return (a + b) / 2;
-    case Combine::Minimum:
+    case Combine::Least:
         return std::min(a, b);
-    case Combine::Multiply:
+    case Combine::Product:
         return a * b;
-    case Combine::Maximum:
+    case Combine::Greatest:
         return std::max(a, b);
     }
     return (a + b) / 2;
@@ -221,6 +221,8 @@ struct PhysicsWorld::Impl {
     struct Dispatcher : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+        btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
+        float step = World::PhysicsStep;
     };
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
@@ -344,11 +346,33 @@ bool PhysicsWorld::Impl::ContactAdded(btManifoldPoint& point, const btCollisionO
         return false;
     const PhysicsMaterial& one = first->collider->Material();
     const PhysicsMaterial& two = second->collider->Material();
-    point.m_combinedFriction =
-        CombineValues(one.friction, two.friction, std::max(one.frictionCombine, two.frictionCombine));
-    point.m_combinedRestitution =
-        CombineValues(one.bounciness, two.bounciness, std::max(one.bounceCombine, two.bounceCombine));
+    point.m_combinedFriction = CombineValues(one.friction, two.friction, std::max(one.frictionRule, two.frictionRule));
+    point.m_combinedRestitution = CombineValues(one.bounce, two.bounce, std::max(one.bounceRule, two.bounceRule));
     return true;
+}
+
+namespace {
+
+/// Speculative bodies take contacts as far ahead as they travel in a step; the rest keep Bullet's reach.
+void ReachAhead(btPersistentManifold& manifold, float step) {
+    float reach = 0;
+    for (const btCollisionObject* object : {manifold.getBody0(), manifold.getBody1()}) {
+        PhysicsProxy* proxy = ProxyOf(object);
+        if (proxy && proxy->kind == ProxyKind::Body && !proxy->body->kinematic &&
+            proxy->body->rigidbody->GetCollisionMode() == CollisionMode::Speculative)
+            reach = std::max(reach, proxy->body->body->getLinearVelocity().length() * step * 1.5f);
+    }
+    if (reach > manifold.getContactBreakingThreshold())
+        manifold.setContactBreakingThreshold(reach);
+}
+
+} // namespace
+
+btPersistentManifold* PhysicsWorld::Impl::Dispatcher::getNewManifold(const btCollisionObject* a,
+                                                                     const btCollisionObject* b) {
+    btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
+    ReachAhead(*manifold, step);
+    return manifold;
 }
 
 bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
@@ -869,7 +893,7 @@ void PhysicsWorld::Impl::RebuildOwn(PhysicsColliderRecord& record) {
     flags |= record.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     object.setCollisionFlags(flags);
     object.setFriction(record.collider->Material().friction);
-    object.setRestitution(record.collider->Material().bounciness);
+    object.setRestitution(record.collider->Material().bounce);
     if (record.body)
         object.setWorldTransform(record.body->body->getWorldTransform() * record.local);
     else
@@ -1005,7 +1029,7 @@ void PhysicsWorld::Impl::BuildJoint(PhysicsJointRecord& record) {
     Joint& joint = *record.joint;
     Rigidbody* own = joint.GetComponent<Rigidbody>();
     record.a = own && own->_world == &owner ? own->_record : nullptr;
-    Rigidbody* other = joint.ConnectedBody();
+    Rigidbody* other = joint.OtherBody();
     record.b = other && other->_world == &owner ? other->_record : nullptr;
     if (!record.a || !record.a->inWorld || (other && (!record.b || !record.b->inWorld))) {
         if (!record.a && !record.warned) {
@@ -1018,7 +1042,7 @@ void PhysicsWorld::Impl::BuildJoint(PhysicsJointRecord& record) {
     record.dirty = false;
     if (!record.framed) {
         Transform& transform = joint.GetTransform();
-        Vector3 anchor = transform.TransformPoint(joint.Anchor());
+        Vector3 pivot = transform.TransformPoint(joint.Pivot());
         Vector3 axis(0, 0, 1);
         if (auto* hinge = dynamic_cast<HingeJoint*>(&joint)) {
             Vector3 local = hinge->Axis();
@@ -1030,16 +1054,16 @@ void PhysicsWorld::Impl::BuildJoint(PhysicsJointRecord& record) {
         btVector3 x, y;
         btPlaneSpace1(z, x, y);
         btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
-        btTransform frame(basis, ToBt(anchor));
+        btTransform frame(basis, ToBt(pivot));
         record.frameA = PoseOf(transform).inverse() * frame;
-        if (auto* spring = dynamic_cast<SpringJoint*>(&joint); spring && spring->_connectedAnchorSet) {
-            Vector3 connected = spring->ConnectedAnchor();
+        if (auto* spring = dynamic_cast<SpringJoint*>(&joint); spring && spring->_otherPivotSet) {
+            Vector3 connected = spring->OtherPivot();
             record.frameB = btTransform(basis, ToBt(connected));
         } else {
             record.frameB = other ? PoseOf(other->GetTransform()).inverse() * frame : frame;
             if (auto* spring = dynamic_cast<SpringJoint*>(&joint)) {
-                spring->_connectedAnchor = FromBt(record.frameB.getOrigin());
-                spring->_connectedAnchorSet = true;
+                spring->_otherPivot = FromBt(record.frameB.getOrigin());
+                spring->_otherPivotSet = true;
             }
         }
         record.framed = true;
@@ -1052,8 +1076,8 @@ void PhysicsWorld::Impl::BuildJoint(PhysicsJointRecord& record) {
     btTransform inB = record.b ? record.b->principal.inverse() * record.frameB : record.frameB;
     btRigidBody& bodyB = record.b ? *record.b->body : btTypedConstraint::getFixedBody();
     auto constraint = std::make_unique<btHingeConstraint>(*record.a->body, bodyB, inA, inB);
-    if (hinge->UseLimits())
-        constraint->setLimit(glm::radians(hinge->Limits().min), glm::radians(hinge->Limits().max));
+    if (std::optional<HingeRange> range = hinge->Range())
+        constraint->setLimit(glm::radians(range->min), glm::radians(range->max));
     else
         constraint->setLimit(1, -1);
     world.addConstraint(constraint.get(), true);
@@ -1070,13 +1094,13 @@ void PhysicsWorld::Impl::ApplyJointForces() {
         if (record.hinge) {
             auto& hinge = static_cast<HingeJoint&>(*record.joint);
             auto* constraint = static_cast<btHingeConstraint*>(record.constraint.get());
-            if (!hinge.UseSpring() || !constraint)
+            std::optional<HingeSpring> spring = hinge.Spring();
+            if (!spring || !constraint)
                 continue;
             btVector3 axis = a.getWorldTransform().getBasis() * constraint->getAFrame().getBasis().getColumn(2);
             float angle = constraint->getHingeAngle();
             float speed = (a.getAngularVelocity() - (b ? b->getAngularVelocity() : btVector3(0, 0, 0))).dot(axis);
-            HingeSpring spring = hinge.Spring();
-            float torque = spring.spring * (glm::radians(spring.target) - angle) - spring.damper * speed;
+            float torque = spring->stiffness * (glm::radians(spring->target) - angle) - spring->damping * speed;
             if (std::abs(torque) < 1e-7f)
                 continue;
             a.applyTorque(axis * torque);
@@ -1096,9 +1120,9 @@ void PhysicsWorld::Impl::ApplyJointForces() {
             if (distance < 1e-6f)
                 continue;
             btVector3 direction = between / distance;
-            float stretch = distance > spring.MaxDistance()   ? distance - spring.MaxDistance()
-                            : distance < spring.MinDistance() ? distance - spring.MinDistance()
-                                                              : 0;
+            float stretch = distance > spring.LongestRest()    ? distance - spring.LongestRest()
+                            : distance < spring.ShortestRest() ? distance - spring.ShortestRest()
+                                                               : 0;
             if (stretch == 0)
                 continue;
             btVector3 relativeA = pointA - a.getCenterOfMassPosition();
@@ -1107,7 +1131,7 @@ void PhysicsWorld::Impl::ApplyJointForces() {
             if (b)
                 velocityB = b->getVelocityInLocalPoint(pointB - b->getCenterOfMassPosition());
             float closing = (velocityB - velocityA).dot(direction);
-            float force = spring.Spring() * stretch + spring.Damper() * closing;
+            float force = spring.Stiffness() * stretch + spring.Damping() * closing;
             a.applyForce(direction * force, relativeA);
             a.activate();
             if (b) {
@@ -1162,22 +1186,12 @@ void PhysicsWorld::Impl::Step(float step, bool contacts) {
             PlaceTriggers(record);
     }
     ApplyJointForces();
+    dispatcher.step = step;
     bool speculative = std::any_of(bodies.begin(), bodies.end(), [](const auto& body) {
         return !body->kinematic && body->rigidbody->GetCollisionMode() == CollisionMode::Speculative;
     });
-    // Speculative bodies take contacts as far ahead as they travel in a step; the rest keep Bullet's reach.
-    for (int i = 0; speculative && i < dispatcher.getNumManifolds(); ++i) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        float reach = 0;
-        for (const btCollisionObject* object : {manifold->getBody0(), manifold->getBody1()}) {
-            PhysicsProxy* proxy = ProxyOf(object);
-            if (proxy && proxy->kind == ProxyKind::Body && !proxy->body->kinematic &&
-                proxy->body->rigidbody->GetCollisionMode() == CollisionMode::Speculative)
-                reach = std::max(reach, proxy->body->body->getLinearVelocity().length() * step * 1.5f);
-        }
-        if (reach > manifold->getContactBreakingThreshold())
-            manifold->setContactBreakingThreshold(reach);
-    }
+    for (int i = 0; speculative && i < dispatcher.getNumManifolds(); ++i)
+        ReachAhead(*dispatcher.getManifoldByIndexInternal(i), step);
 
     world.stepSimulation(step, 0, step);
 
@@ -1698,16 +1712,16 @@ void PhysicsWorld::Push(Rigidbody& rigidbody, Vector3 force, std::optional<Vecto
     btVector3 at = point ? ToBt(*point) - body.getCenterOfMassPosition() : btVector3(0, 0, 0);
     float mass = rigidbody.Mass();
     switch (kind) {
-    case ForceKind::Force:
+    case ForceKind::Steady:
         point ? body.applyForce(value, at) : body.applyCentralForce(value);
         break;
-    case ForceKind::Acceleration:
+    case ForceKind::SteadyPerMass:
         point ? body.applyForce(value * mass, at) : body.applyCentralForce(value * mass);
         break;
     case ForceKind::Impulse:
         point ? body.applyImpulse(value, at) : body.applyCentralImpulse(value);
         break;
-    case ForceKind::VelocityChange:
+    case ForceKind::ImpulsePerMass:
         point ? body.applyImpulse(value * mass, at) : body.applyCentralImpulse(value * mass);
         break;
     }
@@ -1721,16 +1735,16 @@ void PhysicsWorld::Turn(Rigidbody& rigidbody, Vector3 torque, ForceKind kind) {
     btRigidBody& body = *record->body;
     btVector3 value = ToBt(torque);
     switch (kind) {
-    case ForceKind::Force:
+    case ForceKind::Steady:
         body.applyTorque(value);
         break;
-    case ForceKind::Acceleration:
+    case ForceKind::SteadyPerMass:
         body.applyTorque(body.getInvInertiaTensorWorld().inverse() * value);
         break;
     case ForceKind::Impulse:
         body.applyTorqueImpulse(value);
         break;
-    case ForceKind::VelocityChange:
+    case ForceKind::ImpulsePerMass:
         body.setAngularVelocity(body.getAngularVelocity() + value * body.getAngularFactor());
         break;
     }
@@ -1753,7 +1767,7 @@ void PhysicsWorld::MoveRotation(Rigidbody& rigidbody, Quaternion rotation) {
     }
 }
 
-bool PhysicsWorld::IsSleeping(const Rigidbody& rigidbody) {
+bool PhysicsWorld::IsAsleep(const Rigidbody& rigidbody) {
     PhysicsBodyRecord* record = rigidbody._record;
     return record && !record->kinematic && record->body->getActivationState() == ISLAND_SLEEPING;
 }
@@ -1775,8 +1789,7 @@ void PhysicsWorld::SetSleeping(Rigidbody& rigidbody, bool sleeping) {
 std::pair<Vector3, Quaternion> PhysicsWorld::DrawnPose(const Rigidbody& rigidbody) {
     const Transform& transform = rigidbody.GetTransform();
     PhysicsBodyRecord* record = rigidbody._record;
-    if (!record || rigidbody.GetInterpolation() == Interpolation::None ||
-        transform.PoseVersion() != record->poseVersion)
+    if (!record || !rigidbody.IsInterpolated() || transform.PoseVersion() != record->poseVersion)
         return {transform.Position(), transform.Rotation()};
     float fraction = _impl->system.StepFraction();
     return {glm::mix(record->previousPosition, record->currentPosition, fraction),
@@ -1870,9 +1883,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
-RaycastHit MakeHit(PhysicsColliderRecord& record, Vector3 origin, Vector3 direction, float length, float fraction,
-                   const btVector3& normal) {
-    RaycastHit hit;
+RayHit MakeHit(PhysicsColliderRecord& record, Vector3 origin, Vector3 direction, float length, float fraction,
+               const btVector3& normal) {
+    RayHit hit;
     hit.collider = record.collider;
     hit.body = record.body ? record.body->rigidbody : nullptr;
     hit.distance = fraction * length;
@@ -1885,17 +1898,17 @@ RaycastHit MakeHit(PhysicsColliderRecord& record, Vector3 origin, Vector3 direct
 
 } // namespace
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                                uint32_t layerMask, TriggerHits triggers) {
-    auto hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
+std::optional<RayHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+                                            TriggerHits triggers) {
+    auto hits = RaycastThrough(origin, direction, maxDistance, layerMask, triggers);
     if (hits.empty())
         return std::nullopt;
     return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+std::vector<RayHit> PhysicsWorld::RaycastThrough(Vector3 origin, Vector3 direction, float maxDistance,
                                                  uint32_t layerMask, TriggerHits triggers) {
-    std::vector<RaycastHit> result;
+    std::vector<RayHit> result;
     float size = glm::length(direction);
     if (size < 1e-6f || !(maxDistance > 0))
         return result;
@@ -1917,8 +1930,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     return result;
 }
 
-std::optional<RaycastHit> PhysicsWorld::RaycastOne(const Collider& collider, Vector3 origin, Vector3 direction,
-                                                   float maxDistance) {
+std::optional<RayHit> PhysicsWorld::RaycastOne(const Collider& collider, Vector3 origin, Vector3 direction,
+                                               float maxDistance) {
     float size = glm::length(direction);
     if (size < 1e-6f || !(maxDistance > 0))
         return std::nullopt;

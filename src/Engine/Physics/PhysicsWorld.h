@@ -24,10 +24,9 @@ public:
     /// poses back, then makes the contact calls when this is the main world.
     void Simulate(float step);
 
-    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = Physics::FarDistance,
-                                      uint32_t layerMask = Physics::AllLayers,
-                                      TriggerHits triggers = TriggerHits::Include);
-    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Physics::FarDistance,
+    std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = Physics::FarDistance,
+                                  uint32_t layerMask = Physics::AllLayers, TriggerHits triggers = TriggerHits::Include);
+    std::vector<RayHit> RaycastThrough(Vector3 origin, Vector3 direction, float maxDistance = Physics::FarDistance,
                                        uint32_t layerMask = Physics::AllLayers,
                                        TriggerHits triggers = TriggerHits::Include);
     std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask = Physics::AllLayers,
@@ -54,8 +53,7 @@ private:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void ColliderChanged(Collider& collider);
-    std::optional<RaycastHit> RaycastOne(const Collider& collider, Vector3 origin, Vector3 direction,
-                                         float maxDistance);
+    std::optional<RayHit> RaycastOne(const Collider& collider, Vector3 origin, Vector3 direction, float maxDistance);
     std::pair<Vector3, Vector3> Bounds(const Collider& collider);
     Rigidbody* BodyOf(const Collider& collider);
 
@@ -72,7 +70,7 @@ private:
     void Turn(Rigidbody& body, Vector3 torque, ForceKind kind);
     void MovePosition(Rigidbody& body, Vector3 position);
     void MoveRotation(Rigidbody& body, Quaternion rotation);
-    bool IsSleeping(const Rigidbody& body);
+    bool IsAsleep(const Rigidbody& body);
     void SetSleeping(Rigidbody& body, bool sleeping);
     std::pair<Vector3, Quaternion> DrawnPose(const Rigidbody& body);
 

@@ -6,7 +6,6 @@
 
 REGISTER_COMPONENT(Rigidbody, Component);
 REGISTER_ENUM(CollisionMode, {"Discrete", 0}, {"Continuous", 1}, {"Speculative", 2});
-REGISTER_ENUM(Interpolation, {"None", 0}, {"Interpolate", 1});
 
 namespace {
 constexpr float MinimumMass = 1e-6f;
@@ -21,7 +20,7 @@ void Rigidbody::Describe(Fields<Rigidbody>& fields) {
     fields.Add("_detectCollisions", &Rigidbody::_detectCollisions);
     fields.Add("_frozen", &Rigidbody::_frozen);
     fields.Add("_collisionMode", &Rigidbody::_collisionMode);
-    fields.Add("_interpolation", &Rigidbody::_interpolation);
+    fields.Add("_interpolated", &Rigidbody::_interpolated);
     fields.Add("_maxAngularVelocity", &Rigidbody::_maxAngularVelocity);
 }
 
@@ -90,8 +89,8 @@ void Rigidbody::SetCollisionMode(CollisionMode mode) {
     Changed();
 }
 
-void Rigidbody::SetInterpolation(Interpolation interpolation) {
-    _interpolation = interpolation;
+void Rigidbody::SetInterpolated(bool interpolated) {
+    _interpolated = interpolated;
 }
 
 void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
@@ -116,11 +115,11 @@ void Rigidbody::SetAngularVelocity(Vector3 velocity) {
         _world->SetAngularVelocity(*this, velocity);
 }
 
-Vector3 Rigidbody::PointVelocity(Vector3 worldPoint) const {
-    return Velocity() + glm::cross(AngularVelocity(), worldPoint - WorldCenterOfMass());
+Vector3 Rigidbody::VelocityAt(Vector3 worldPoint) const {
+    return Velocity() + glm::cross(AngularVelocity(), worldPoint - CentreOfMass());
 }
 
-Vector3 Rigidbody::WorldCenterOfMass() const {
+Vector3 Rigidbody::CentreOfMass() const {
     return _world ? _world->CenterOfMass(*this) : GetTransform().Position();
 }
 
@@ -142,7 +141,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceKind kind) {
 void Rigidbody::AddExplosionForce(float force, Vector3 centre, float radius, float upwards, ForceKind kind) {
     if (_isKinematic || !_world)
         return;
-    Vector3 target = WorldCenterOfMass();
+    Vector3 target = CentreOfMass();
     Vector3 away = target - centre;
     float distance = glm::length(away);
     if (radius > 0 && distance >= radius)
@@ -164,16 +163,16 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
         _world->MoveRotation(*this, glm::normalize(rotation));
 }
 
-bool Rigidbody::IsSleeping() const {
-    return _world && _world->IsSleeping(*this);
+bool Rigidbody::IsAsleep() const {
+    return _world && _world->IsAsleep(*this);
 }
 
-void Rigidbody::Sleep() {
+void Rigidbody::PutToSleep() {
     if (_world)
         _world->SetSleeping(*this, true);
 }
 
-void Rigidbody::WakeUp() {
+void Rigidbody::Wake() {
     if (_world)
         _world->SetSleeping(*this, false);
 }

@@ -29,10 +29,10 @@ constexpr bool HasFreeze(Freeze set, Freeze axis) {
 
 /// How a push is measured.
 enum class ForceKind {
-    Force, ///< newtons, over the next step
-    Acceleration, ///< m/s², over the next step, whatever the mass
+    Steady, ///< newtons, over the next step
+    SteadyPerMass, ///< m/s², over the next step, whatever the mass
     Impulse, ///< newton seconds, at once
-    VelocityChange, ///< m/s, at once, whatever the mass
+    ImpulsePerMass, ///< m/s, at once, whatever the mass
 };
 
 /// How a fast body finds what it would pass through within one step.
@@ -41,9 +41,6 @@ enum class CollisionMode {
     Continuous, ///< sweeps its path and stops at the first thing in the way
     Speculative, ///< takes contacts ahead of it as far as it travels in a step; cheaper than a sweep
 };
-
-/// Whether the drawn pose is blended between the last two steps.
-enum class Interpolation { None, Interpolate };
 
 /// Makes its object and the colliders below it (down to the next Rigidbody) one moving body. A dynamic body is
 /// moved by the simulation, which writes its object's world pose after each step; a kinematic one follows
@@ -73,8 +70,9 @@ public:
     void SetDetectCollisions(bool detect);
     CollisionMode GetCollisionMode() const { return _collisionMode; }
     void SetCollisionMode(CollisionMode mode);
-    Interpolation GetInterpolation() const { return _interpolation; }
-    void SetInterpolation(Interpolation interpolation);
+    /// Whether the drawn pose is blended between the last two steps; the object's pose never is.
+    bool IsInterpolated() const { return _interpolated; }
+    void SetInterpolated(bool interpolated);
     /// Radians per second; faster spins are cut to this.
     float MaxAngularVelocity() const { return _maxAngularVelocity; }
     void SetMaxAngularVelocity(float radiansPerSecond);
@@ -86,19 +84,19 @@ public:
     Vector3 AngularVelocity() const;
     void SetAngularVelocity(Vector3 velocity);
     /// The velocity of a world point moving with the body.
-    Vector3 PointVelocity(Vector3 worldPoint) const;
-    Vector3 WorldCenterOfMass() const;
+    Vector3 VelocityAt(Vector3 worldPoint) const;
+    Vector3 CentreOfMass() const;
 
     /// Pushes at the centre of mass. Every push is ignored on a kinematic body.
-    void AddForce(Vector3 force, ForceKind kind = ForceKind::Force);
+    void AddForce(Vector3 force, ForceKind kind = ForceKind::Steady);
     /// Pushes at a world point, which also turns the body.
-    void AddForceAt(Vector3 force, Vector3 worldPoint, ForceKind kind = ForceKind::Force);
-    /// World axes; newton metres for Force, radians per second for VelocityChange.
-    void AddTorque(Vector3 torque, ForceKind kind = ForceKind::Force);
+    void AddForceAt(Vector3 force, Vector3 worldPoint, ForceKind kind = ForceKind::Steady);
+    /// World axes; newton metres for Steady, radians per second for ImpulsePerMass.
+    void AddTorque(Vector3 torque, ForceKind kind = ForceKind::Steady);
     /// A push away from centre that falls off linearly to nothing at radius; upwards lifts the centre's image
     /// below it by that many units, so bodies also jump.
     void AddExplosionForce(float force, Vector3 centre, float radius, float upwards = 0,
-                           ForceKind kind = ForceKind::Force);
+                           ForceKind kind = ForceKind::Steady);
 
     /// A kinematic body reaches this world position at the next step, with the velocity that takes it there, so
     /// it shoves what is in the way; the last call before the step wins. A dynamic body is placed there.
@@ -106,9 +104,9 @@ public:
     /// The same for the world rotation, independently of the position.
     void MoveRotation(Quaternion rotation);
 
-    bool IsSleeping() const;
-    void Sleep();
-    void WakeUp();
+    bool IsAsleep() const;
+    void PutToSleep();
+    void Wake();
 
     /// Where the object is drawn: between the last two steps when interpolating, else its pose.
     Vector3 DrawnPosition() const;
@@ -131,7 +129,7 @@ private:
     bool _detectCollisions = true;
     uint8_t _frozen = 0;
     CollisionMode _collisionMode = CollisionMode::Discrete;
-    Interpolation _interpolation = Interpolation::None;
+    bool _interpolated = false;
     float _maxAngularVelocity = 7;
 
     PhysicsWorld* _world = nullptr; ///< set while registered; the world unregisters before it goes

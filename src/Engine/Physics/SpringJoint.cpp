@@ -3,28 +3,28 @@
 REGISTER_COMPONENT(SpringJoint, Joint);
 
 void SpringJoint::Describe(Fields<SpringJoint>& fields) {
-    fields.Add("_spring", &SpringJoint::_spring);
-    fields.Add("_damper", &SpringJoint::_damper);
-    fields.Add("_minDistance", &SpringJoint::_minDistance);
-    fields.Add("_maxDistance", &SpringJoint::_maxDistance);
-    fields.Add("_connectedAnchor", &SpringJoint::_connectedAnchor);
-    fields.Hidden("_connectedAnchorSet", &SpringJoint::_connectedAnchorSet);
+    fields.Add("_stiffness", &SpringJoint::_stiffness);
+    fields.Add("_damping", &SpringJoint::_damping);
+    fields.Add("_shortestRest", &SpringJoint::_shortestRest);
+    fields.Add("_longestRest", &SpringJoint::_longestRest);
+    fields.Add("_otherPivot", &SpringJoint::_otherPivot);
+    fields.Hidden("_otherPivotSet", &SpringJoint::_otherPivotSet);
 }
 
-void SpringJoint::SetSpring(float spring) {
-    _spring = std::max(spring, 0.0f);
+void SpringJoint::SetStiffness(float stiffness) {
+    _stiffness = std::max(stiffness, 0.0f);
 }
 
-void SpringJoint::SetDamper(float damper) {
-    _damper = std::max(damper, 0.0f);
+void SpringJoint::SetDamping(float damping) {
+    _damping = std::max(damping, 0.0f);
 }
 
-void SpringJoint::SetRestRange(float minDistance, float maxDistance) {
-    _minDistance = std::max(0.0f, std::min(minDistance, maxDistance));
-    _maxDistance = std::max(minDistance, maxDistance);
+void SpringJoint::SetRestRange(float shortest, float longest) {
+    _shortestRest = std::max(0.0f, std::min(shortest, longest));
+    _longestRest = std::max(shortest, longest);
 }
 
-void SpringJoint::SetConnectedAnchor(Vector3 anchor) {
-    _connectedAnchor = anchor;
-    _connectedAnchorSet = true;
+void SpringJoint::SetOtherPivot(Vector3 pivot) {
+    _otherPivot = pivot;
+    _otherPivotSet = true;
 }

@@ -43,8 +43,8 @@ TEST_P(RayFilterTest, RaysSeeOnlyTheLayersAskedForAndTriggersWhenAsked) {
     SceneObject& wall = Object("Wall", Vector3(0, 0, 8));
     AddBox(wall);
     std::vector<std::string> names;
-    for (const RaycastHit& hit :
-         Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1), 100, GetParam().mask, GetParam().triggers))
+    for (const RayHit& hit :
+         Physics::RaycastThrough(Vector3(0), Vector3(0, 0, 1), 100, GetParam().mask, GetParam().triggers))
         names.push_back(hit.collider->Owner().Name());
     EXPECT_EQ(names, GetParam().expected);
     auto nearest = Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 100, GetParam().mask, GetParam().triggers);
@@ -95,13 +95,83 @@ TEST_F(QueryTest, MeshCollidersHitByTheirTrianglesOrTheirHull) {
     std::vector<uint32_t> triangles = {0, 1, 2, 0, 2, 3};
     SceneObject& ground = Object("Ground", Vector3(0, -1, 0));
     auto& mesh = ground.AddComponent<MeshCollider>();
-    mesh.SetConvex(false);
+    mesh.SetHull(false);
     mesh.SetMesh(square, triangles);
     auto hit = Physics::Raycast(Vector3(0.5f, 3, 0.5f), Vector3(0, -1, 0));
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 4, 1e-3f);
     ground.GetTransform().SetLocalScale(Vector3(0.1f, 1, 0.1f));
     EXPECT_FALSE(Physics::Raycast(Vector3(0.5f, 3, 0.5f), Vector3(0, -1, 0))) << "the scaled mesh is smaller";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QueryTest, RecentringAndSwitchingAColliderShowAtTheNextQuery) {
+    SceneObject& crate = Object("Crate", Vector3(0, 0, 5));
+    auto& box = AddBox(crate);
+    box.SetCenter(Vector3(0, 0, 2));
+    auto hit = Physics::Raycast(Vector3(0), Vector3(0, 0, 1));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 6.5f, 1e-3f);
+    box.SetTrigger(true);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 100, Physics::AllLayers, TriggerHits::Skip));
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 100, Physics::AllLayers, TriggerHits::Include));
+    crate.AddComponent<SphereCollider>().SetCenter(Vector3(0, 0, -2));
+    hit = Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 100, Physics::AllLayers, TriggerHits::Skip);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 2.5f, 1e-3f) << "a collider added at run time";
+}
+
+struct LayerPair {
+    int a, b;
+    bool collide;
+};
+
+class DefaultLayerTest : public QueryTest, public testing::WithParamInterface<LayerPair> {};
+
+TEST_P(DefaultLayerTest, FollowsTheContentsLayerTable) {
+    EXPECT_EQ(Physics::LayersCollide(GetParam().a, GetParam().b), GetParam().collide);
+    EXPECT_EQ(Physics::LayersCollide(GetParam().b, GetParam().a), GetParam().collide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DefaultLayerTest,
+                         testing::Values(LayerPair{0, 0, true}, LayerPair{0, 9, true}, LayerPair{0, 11, true},
+                                         LayerPair{0, 15, true}, LayerPair{0, 16, true}, LayerPair{0, 18, true},
+                                         LayerPair{0, 2, false}, LayerPair{0, 10, false}, LayerPair{0, 14, false},
+                                         LayerPair{2, 2, true}, LayerPair{5, 5, false}, LayerPair{11, 16, true},
+                                         LayerPair{11, 11, false}, LayerPair{12, 0, false}, LayerPair{14, 14, true},
+                                         LayerPair{16, 16, true}, LayerPair{17, 17, false}, LayerPair{3, 4, true},
+                                         LayerPair{3, 0, false}));
+
+TEST_F(QueryTest, ChangingTheLayerMatrixTakesEffectAtTheNextStep) {
+    Floor();
+    SceneObject& crate = Object("Crate", Vector3(0, 0.5f, 0));
+    AddBox(crate);
+    AddBody(crate);
+    StepSeconds(0.5);
+    ASSERT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.02f);
+    Physics::SetLayersCollide(0, 0, false);
+    StepSeconds(1);
+    EXPECT_LT(crate.GetTransform().Position().y, -1);
+}
+
+TEST_F(QueryTest, ABodyOfSeveralCollidersRestsOnThemAndBalancesOnItsCentreOfMass) {
+    Floor();
+    SceneObject& bell = Object("Bell", Vector3(0, 2, 0));
+    auto& body = AddBody(bell, 4);
+    for (float side : {-1.0f, 1.0f}) {
+        SceneObject& end = Object("End", Vector3(side, 2, 0), &bell.GetTransform());
+        AddSphere(end, side < 0 ? 0.5f : 0.25f);
+    }
+    StepSeconds(0.1);
+    EXPECT_LT(body.CentreOfMass().x, -0.5f) << "the big ball holds most of the mass";
+    StepSeconds(3);
+    auto [low, high] = bell.Child(0).GetComponent<Collider>()->WorldBounds();
+    EXPECT_NEAR(low.y, 0, 0.03f) << "both ends rest on the floor";
+    auto [smallLow, smallHigh] = bell.Child(1).GetComponent<Collider>()->WorldBounds();
+    EXPECT_NEAR(smallLow.y, 0, 0.03f);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST_F(RigidbodyTest, FallsAndSettlesOnABoxThenSleeps) {
     EXPECT_NEAR(crate.GetTransform().Position().x, 0, 1e-3f);
     EXPECT_LT(glm::length(body.Velocity()), 0.05f);
     StepSeconds(3);
-    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_TRUE(body.IsAsleep());
 }
 
 TEST_F(RigidbodyTest, AKinematicMoveReachesItsTargetAndShovesADynamicBody) {
@@ -94,7 +94,7 @@ TEST_F(RigidbodyTest, AChildColliderJoinsItsAncestorsBodyAndKeepsItsOwnLayer) {
     StepSeconds(2);
     EXPECT_NEAR(kept.GetTransform().Position().y, 0.5f, 0.02f);
     EXPECT_LT(lost.GetTransform().Position().y, -2) << "layer 12 meets nothing, whatever its body's layer";
-    EXPECT_EQ(kept.Child(0).GetComponent<Collider>()->AttachedBody(), kept.GetComponent<Rigidbody>());
+    EXPECT_EQ(kept.Child(0).GetComponent<Collider>()->Body(), kept.GetComponent<Rigidbody>());
 }
 
 TEST_F(RigidbodyTest, CollidersFollowTheWorldScaleLive) {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Push{"Impulse", [](Rigidbody& body) { body.AddForce(Vector3(4, 0, 0), ForceKind::Impulse); }},
         Push{"Force", [](Rigidbody& body) { body.AddForce(Vector3(400, 0, 0)); }},
-        Push{"VelocityChange", [](Rigidbody& body) { body.AddForce(Vector3(0, 0, 2), ForceKind::VelocityChange); }},
+        Push{"VelocityChange", [](Rigidbody& body) { body.AddForce(Vector3(0, 0, 2), ForceKind::ImpulsePerMass); }},
         Push{"ForceAtAPoint", [](Rigidbody& body) { body.AddForceAt(Vector3(400, 0, 0), Vector3(0, 0.5f, 0)); }},
         Push{"Torque", [](Rigidbody& body) { body.AddTorque(Vector3(0, 50, 0)); }},
         Push{"Explosion",
@@ -182,11 +182,11 @@ TEST_F(RigidbodyTest, TriggersAddNothingToMassAndFrozenAxesHold) {
     AddSphere(touch, 2, true);
     auto& body = AddBody(good, 5);
     Step(2);
-    EXPECT_NEAR(glm::length(body.WorldCenterOfMass()), 0, 1e-5f);
+    EXPECT_NEAR(glm::length(body.CentreOfMass()), 0, 1e-5f);
 
     body.SetFrozen(Freeze::PositionX | Freeze::Rotation);
-    body.AddForce(Vector3(10, 10, 0), ForceKind::VelocityChange);
-    body.AddTorque(Vector3(5, 5, 5), ForceKind::VelocityChange);
+    body.AddForce(Vector3(10, 10, 0), ForceKind::ImpulsePerMass);
+    body.AddTorque(Vector3(5, 5, 5), ForceKind::ImpulsePerMass);
     StepSeconds(0.2);
     EXPECT_NEAR(good.GetTransform().Position().x, 0, 1e-5f);
     EXPECT_GT(good.GetTransform().Position().y, 1);
@@ -225,6 +225,62 @@ TEST_F(RigidbodyTest, AParentCarriesItsBodies) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->Owner().Name(), "Cup");
     EXPECT_NEAR(glm::distance(cup.GetTransform().Position(), Vector3(1, 0, 3)), 0, 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+struct Mode {
+    const char* name;
+    CollisionMode mode;
+    bool stops;
+};
+
+class CollisionModeTest : public PhysicsTest, public testing::WithParamInterface<Mode> {};
+
+TEST_P(CollisionModeTest, AFastBallPassesAThinWallOnlyWhenDiscrete) {
+    Physics::SetGravity(Vector3(0));
+    SceneObject& wall = Object("Wall", Vector3(5, 0, 0));
+    AddBox(wall, Vector3(0.1f, 4, 4));
+    SceneObject& ball = Object("Ball", Vector3(0));
+    AddSphere(ball, 0.1f);
+    auto& body = AddBody(ball);
+    body.SetCollisionMode(GetParam().mode);
+    Step(2);
+    body.SetVelocity(Vector3(110, 0, 0));
+    StepSeconds(0.3);
+    float x = ball.GetTransform().Position().x;
+    EXPECT_EQ(x < 5, GetParam().stops) << "at x " << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CollisionModeTest,
+                         testing::Values(Mode{"Discrete", CollisionMode::Discrete, false},
+                                         Mode{"Continuous", CollisionMode::Continuous, true},
+                                         Mode{"Speculative", CollisionMode::Speculative, true}),
+                         [](const testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, OnlyTheDrawnPoseIsInterpolatedBetweenSteps) {
+    Physics::SetGravity(Vector3(0));
+    SceneObject& ball = Object("Ball", Vector3(0));
+    AddSphere(ball);
+    auto& body = AddBody(ball);
+    body.SetInterpolated(true);
+    Step(3);
+    body.SetVelocity(Vector3(1, 0, 0));
+    for (int frame = 0; frame < 10; ++frame) {
+        float before = ball.GetTransform().Position().x;
+        Step();
+        float after = ball.GetTransform().Position().x;
+        float drawn = body.DrawnPosition().x;
+        EXPECT_LE(drawn, after + 1e-6f);
+        EXPECT_GE(drawn, after - 1.0f * World::PhysicsStep - 1e-6f);
+        if (after == before) {
+            EXPECT_GT(drawn, after - 1.0f * World::PhysicsStep + 1e-6f) << "a frame without a step still moves";
+        }
+    }
+    body.SetInterpolated(false);
+    EXPECT_EQ(body.DrawnPosition(), ball.GetTransform().Position());
 }
 
 } // namespace

@@ -107,10 +107,9 @@ TEST_F(SimulationTest, AHingeTurnsOnlyWithinItsLimitsAndItsSpringPullsToTheTarge
     AddBox(door, Vector3(1, 2, 0.1f));
     auto& body = AddBody(door, 5);
     auto& hinge = door.AddComponent<HingeJoint>();
-    hinge.SetAnchor(Vector3(-0.5f, 0, 0));
+    hinge.SetPivot(Vector3(-0.5f, 0, 0));
     hinge.SetAxis(Vector3(0, 1, 0));
-    hinge.SetLimits({-10, 45});
-    hinge.SetUseLimits(true);
+    hinge.SetRange(HingeRange{-10, 45});
     Step(2);
     body.AddTorque(Vector3(0, 30, 0), ForceKind::Impulse);
     float widest = 0;
@@ -125,9 +124,8 @@ TEST_F(SimulationTest, AHingeTurnsOnlyWithinItsLimitsAndItsSpringPullsToTheTarge
     }
     EXPECT_NEAR(widest, 45, 1.5f) << "the turn stops at the limit";
 
-    hinge.SetUseLimits(false);
-    hinge.SetSpring({20, 5, -30});
-    hinge.SetUseSpring(true);
+    hinge.SetRange(std::nullopt);
+    hinge.SetSpring(HingeSpring{20, 5, -30});
     StepSeconds(4);
     EXPECT_NEAR(hinge.Angle(), -30, 2);
 }
@@ -138,10 +136,10 @@ TEST_F(SimulationTest, ASpringHoldsAWeightWhereItsPullMatchesGravity) {
     auto& body = AddBody(weight, 2);
     body.SetAngularDrag(5);
     auto& spring = weight.AddComponent<SpringJoint>();
-    spring.SetConnectedAnchor(Vector3(0, 0, 0));
+    spring.SetOtherPivot(Vector3(0, 0, 0));
     spring.SetRestRange(0, 1);
-    spring.SetSpring(100);
-    spring.SetDamper(10);
+    spring.SetStiffness(100);
+    spring.SetDamping(10);
     StepSeconds(5);
     EXPECT_NEAR(weight.GetTransform().Position().y, -1 - 2 * 9.81f / 100, 0.02f);
 }

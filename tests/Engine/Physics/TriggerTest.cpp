@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                     auto& body = b.AddComponent<Rigidbody>();
                     for (int frame = 0; frame < 3; ++frame)
                         World::Current().RunFrame(1.0 / 60);
-                    body.Sleep();
+                    body.PutToSleep();
                     a.SetActive(true);
                     World::Current().RunFrame(1.0 / 60);
-                    EXPECT_TRUE(body.IsSleeping());
+                    EXPECT_TRUE(body.IsAsleep());
                 },
                 true},
         Pairing{"TwoTriggers",
@@ -117,7 +117,7 @@ TEST_F(TriggerTest, CallsReachTheCollidersObjectAndItsBodysObject) {
     Step(3);
     EXPECT_EQ(bodyLog.Count("enter Zone"), 1) << "the body's object hears its child's trigger";
     EXPECT_EQ(touchLog.Count("enter Zone"), 1);
-    EXPECT_EQ(touch.GetComponent<Collider>()->AttachedBody(), good.GetComponent<Rigidbody>());
+    EXPECT_EQ(touch.GetComponent<Collider>()->Body(), good.GetComponent<Rigidbody>());
 }
 
 TEST_F(TriggerTest, LeavingRaisesExitAndMovingToALayerThatDoesNotMeetDoesToo) {
