@@ -23,12 +23,12 @@ void HingeJoint::Describe(Fields<HingeJoint>& fields) {
 
 void HingeJoint::SetAxis(Vector3 axis) {
     _axis = axis;
-    Changed();
+    Changed(true);
 }
 
 void HingeJoint::SetRange(std::optional<HingeRange> range) {
     _range = range;
-    Changed();
+    Changed(false);
 }
 
 void HingeJoint::SetSpring(std::optional<HingeSpring> spring) {

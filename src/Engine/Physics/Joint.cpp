@@ -27,17 +27,17 @@ void Joint::OnDisable() {
         _world->Remove(*this);
 }
 
-void Joint::Changed() {
+void Joint::Changed(bool reframe) {
     if (_world)
-        _world->JointChanged(*this);
+        _world->JointChanged(*this, reframe);
 }
 
 void Joint::SetOtherBody(Rigidbody* body) {
     _otherBody = body;
-    Changed();
+    Changed(true);
 }
 
 void Joint::SetPivot(Vector3 pivot) {
     _pivot = pivot;
-    Changed();
+    Changed(true);
 }

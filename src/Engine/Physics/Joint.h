@@ -25,7 +25,8 @@ protected:
     Joint() = default;
     void OnEnable() override;
     void OnDisable() override;
-    void Changed();
+    /// reframe: take the rest pose again at the next step.
+    void Changed(bool reframe);
     /// The world it is in while enabled, else nullptr.
     PhysicsWorld* GetWorld() const { return _world; }
 

@@ -83,6 +83,7 @@ float PhysicsSystem::StepFraction() const {
 }
 
 void PhysicsSystem::Simulate(float step) {
+    std::erase_if(_sceneWorlds, [](const SceneEntry& entry) { return !entry.scene; });
     if (!_autoSimulation)
         return;
     _steppedTime += double(step) * World::Current().TimeScale();

@@ -263,7 +263,6 @@ struct PhysicsWorld::Impl {
     void ApplyMassAndFlags(PhysicsBodyRecord& body);
     void AddBodyToWorld(PhysicsBodyRecord& body);
     void RemoveBodyFromWorld(PhysicsBodyRecord& body);
-    void RefreshProxy(PhysicsBodyRecord& body);
     void RebuildOwn(PhysicsColliderRecord& record);
     void PlaceTriggers(PhysicsBodyRecord& body);
     void Teleport(PhysicsBodyRecord& body);
@@ -1554,11 +1553,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     for (auto& body : _impl->bodies)
         if (body->proxy.single == record)
             body->proxy.single = nullptr;
-    std::erase_if(_impl->colliders, [record](const auto& owned) {
-        if (owned.get() != record)
-            return false;
-        return true;
-    });
+    std::erase_if(_impl->colliders, [record](const auto& owned) { return owned.get() == record; });
     collider._world = nullptr;
     collider._record = nullptr;
 }
@@ -1633,7 +1628,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
             member->proxy.body = nullptr;
             member->resolve = true;
             member->ownDirty = true;
-            // The trigger pairs of its colliders with others stay: they are per collider.
+            member->shapeDirty = true;
         }
     std::erase_if(_impl->bodies, [record](const auto& owned) { return owned.get() == record; });
     _impl->resolveAll = true;
@@ -1641,9 +1636,9 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     rigidbody._record = nullptr;
 }
 
-void PhysicsWorld::BodyChanged(Rigidbody& rigidbody) {
+void PhysicsWorld::BodyChanged(Rigidbody& rigidbody, bool structure) {
     if (PhysicsBodyRecord* record = rigidbody._record) {
-        record->structureDirty = true;
+        record->structureDirty = record->structureDirty || structure;
         if (record->proxy.detects != rigidbody.DetectCollisions())
             for (PhysicsColliderRecord* trigger : record->triggers)
                 trigger->ownDirty = true;
@@ -1818,10 +1813,9 @@ void PhysicsWorld::Remove(Joint& joint) {
     joint._record = nullptr;
 }
 
-void PhysicsWorld::JointChanged(Joint& joint) {
+void PhysicsWorld::JointChanged(Joint& joint, bool reframe) {
     if (PhysicsJointRecord* record = joint._record) {
-        record->framed =
-            record->framed && joint.GetComponent<Rigidbody>() == (record->a ? record->a->rigidbody : nullptr);
+        record->framed = record->framed && !reframe;
         record->dirty = true;
     }
 }

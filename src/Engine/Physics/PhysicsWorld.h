@@ -59,7 +59,8 @@ private:
 
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
-    void BodyChanged(Rigidbody& body);
+    /// structure: the mass or the collision switch changed, so the body is built again.
+    void BodyChanged(Rigidbody& body, bool structure);
     void KinematicChanged(Rigidbody& body);
     Vector3 Velocity(const Rigidbody& body);
     void SetVelocity(Rigidbody& body, Vector3 velocity);
@@ -76,7 +77,8 @@ private:
 
     void Add(Joint& joint);
     void Remove(Joint& joint);
-    void JointChanged(Joint& joint);
+    /// reframe: the pivot, axis or other body changed, so the rest pose is taken again.
+    void JointChanged(Joint& joint, bool reframe);
     std::pair<float, float> HingeState(const Joint& joint);
 
     std::unique_ptr<Impl> _impl;

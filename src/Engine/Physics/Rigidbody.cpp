@@ -39,14 +39,14 @@ void Rigidbody::OnDisable() {
         _world->Remove(*this);
 }
 
-void Rigidbody::Changed() {
+void Rigidbody::Changed(bool structure) {
     if (_world)
-        _world->BodyChanged(*this);
+        _world->BodyChanged(*this, structure);
 }
 
 void Rigidbody::SetMass(float mass) {
     _mass = std::max(mass, MinimumMass);
-    Changed();
+    Changed(true);
 }
 
 void Rigidbody::SetDrag(float drag) {
@@ -81,7 +81,7 @@ void Rigidbody::SetDetectCollisions(bool detect) {
     if (_detectCollisions == detect)
         return;
     _detectCollisions = detect;
-    Changed();
+    Changed(true);
 }
 
 void Rigidbody::SetCollisionMode(CollisionMode mode) {

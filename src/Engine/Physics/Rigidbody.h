@@ -119,7 +119,7 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    void Changed();
+    void Changed(bool structure = false);
 
     float _mass = 1;
     float _drag = 0;
