@@ -52,8 +52,8 @@ Matrix4 SafeInverse(const Matrix4& matrix) {
 } // namespace
 
 void Transform::Invalidate() {
-    if (_worldDirty)
-        return;
+    // A pose that is already dirty changes again: its version and its descendants' must still grow, or an
+    // observer that read the version without the pose would miss the change.
     _worldDirty = true;
     ++_poseVersion;
     OnPoseChanged();
