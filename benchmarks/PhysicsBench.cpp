@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <vector>
@@ -91,7 +92,7 @@ protected:
 };
 REGISTER_COMPONENT(BinCounter, Component);
 
-void PileEngine(benchmark::State& state) {
+void PileEngine(benchmark::State& state, int variant) {
     std::vector<Vector3> hull = HullPoints();
     int sleeping = 0, entered = 0;
     for (auto _ : state) {
@@ -113,7 +114,7 @@ void PileEngine(benchmark::State& state) {
         std::vector<Rigidbody*> bodies;
         for (int i = 0; i < GoodCount; ++i) {
             SceneObject& good = SceneObject::Create("Good");
-            good.GetTransform().SetPositionAndRotation(DropPosition(i), DropTilt(i, int(state.range(0))));
+            good.GetTransform().SetPositionAndRotation(DropPosition(i), DropTilt(i, variant));
             good.AddComponent<MeshCollider>().SetMesh(hull);
             auto& body = good.AddComponent<Rigidbody>();
             body.SetMass(GoodMass);
@@ -146,9 +147,8 @@ void PileEngine(benchmark::State& state) {
     state.counters["sleeping"] = sleeping;
     state.counters["entered"] = entered;
 }
-BENCHMARK(PileEngine)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(0, 15);
 
-void PileBare(benchmark::State& state) {
+void PileBare(benchmark::State& state, int variant) {
     std::vector<Vector3> hull = HullPoints();
     int sleeping = 0;
     for (auto _ : state) {
@@ -183,7 +183,7 @@ void PileBare(benchmark::State& state) {
             btRigidBody::btRigidBodyConstructionInfo info(GoodMass, nullptr, hullShape.get(), inertia);
             auto& body = bodies.emplace_back(std::make_unique<btRigidBody>(info));
             Vector3 position = DropPosition(i);
-            Quaternion tilt = DropTilt(i, int(state.range(0)));
+            Quaternion tilt = DropTilt(i, variant);
             body->setWorldTransform(btTransform(btQuaternion(tilt.x, tilt.y, tilt.z, tilt.w),
                                                 btVector3(position.x, position.y, position.z)));
             body->setFriction(BareFriction);
@@ -211,7 +211,21 @@ void PileBare(benchmark::State& state) {
     }
     state.counters["sleeping"] = sleeping;
 }
-BENCHMARK(PileBare)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(0, 15);
+
+constexpr int Variants = 16;
+
+// Each pile is timed both ways one after the other, so a change in the machine's load touches both alike.
+const bool registered = [] {
+    for (int variant = 0; variant < Variants; ++variant) {
+        benchmark::RegisterBenchmark(fmt::format("PileEngine/{}", variant).c_str(), PileEngine, variant)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(fmt::format("PileBare/{}", variant).c_str(), PileBare, variant)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
 
 } // namespace
 
