@@ -22,19 +22,26 @@ public:
     /// The current world's physics, made and added to it on first use.
     static PhysicsSystem& Get();
 
+    /// The world that steps with the frame and makes the contact calls.
     PhysicsWorld& Main() { return *_main; }
+    /// See Physics::CreateSceneWorld; the world goes when its scene does.
     PhysicsWorld& CreateSceneWorld(Scene& scene);
+    /// nullptr when the scene uses the main world.
     PhysicsWorld* SceneWorld(const Scene& scene) const;
     /// The world an object's components join: its scene's own, else the main one; nullptr for templates.
     PhysicsWorld* WorldOf(const SceneObject& object) const;
 
+    /// m/s², for every world.
     Vector3 Gravity() const { return _gravity; }
     void SetGravity(Vector3 gravity);
+    /// Layers 0..31.
     bool LayersCollide(int a, int b) const { return (_layers[a & 31] >> (b & 31)) & 1u; }
     /// The layers that layer meets, as bits.
     uint32_t LayerRow(int layer) const { return _layers[layer & 31]; }
+    /// Rows of bits as in Physics::LayerMatrix; made symmetric when set.
     const std::array<uint32_t, 32>& LayerMatrix() const { return _layers; }
     void SetLayerMatrix(const std::array<uint32_t, 32>& rows);
+    /// When off, the frame's physics steps run the components' hooks but leave the main world to Physics::Simulate.
     bool AutoSimulation() const { return _autoSimulation; }
     void SetAutoSimulation(bool automatic) { _autoSimulation = automatic; }
 

@@ -15,6 +15,7 @@ enum class ForceKind;
 /// physics system; components join the world of their scene when enabled.
 class PhysicsWorld {
 public:
+    /// scene: nullptr for the main world.
     PhysicsWorld(PhysicsSystem& system, Scene* scene);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -24,6 +25,7 @@ public:
     /// poses back, then makes the contact calls when this is the main world.
     void Simulate(float step);
 
+    /// As Physics::Raycast, RaycastThrough and OverlapSphere, in this world.
     std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = Physics::FarDistance,
                                   uint32_t layerMask = Physics::AllLayers, TriggerHits triggers = TriggerHits::Include);
     std::vector<RayHit> RaycastThrough(Vector3 origin, Vector3 direction, float maxDistance = Physics::FarDistance,

@@ -104,6 +104,8 @@ public:
     /// The same for the world rotation, independently of the position.
     void MoveRotation(Quaternion rotation);
 
+    /// A body falls asleep after two seconds slower than 0.2 m/s and 0.5 radians per second, together with all it
+    /// rests on; a push, a move, a teleport or a waking neighbour wakes it.
     bool IsAsleep() const;
     void PutToSleep();
     void Wake();
