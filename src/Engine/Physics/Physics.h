@@ -42,7 +42,7 @@ void SetLayersCollide(int a, int b, bool collide);
 /// One row of bits per layer: bit b of row a says whether a and b collide. Made symmetric when set.
 std::array<uint32_t, 32> LayerMatrix();
 void SetLayerMatrix(const std::array<uint32_t, 32>& rows);
-/// The matrix of the content's layer table; layers it does not list collide with each other only.
+/// The game's own layers and what each meets; layers it does not use collide with each other only.
 std::array<uint32_t, 32> DefaultLayerMatrix();
 
 /// Whether the world steps physics every 0.02 s of game time; when off, Simulate does it.

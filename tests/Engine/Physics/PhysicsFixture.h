@@ -31,7 +31,7 @@ protected:
     void OnCollisionExit(const Collision& collision) override { calls.push_back("part " + collision.object->Name()); }
 };
 
-/// A world with helpers that make simple bodies and colliders.
+/// A world with shorthands that make simple bodies and colliders.
 class PhysicsTest : public TestWorld {
 protected:
     SceneObject& Object(const std::string& name, Vector3 position, Transform* parent = nullptr) {
