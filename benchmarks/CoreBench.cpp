@@ -80,4 +80,3 @@ BENCHMARK(CloneTemplate)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
