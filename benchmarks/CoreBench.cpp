@@ -79,4 +79,3 @@ void CloneTemplate(benchmark::State& state) {
 BENCHMARK(CloneTemplate)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

@@ -228,4 +228,3 @@ const bool registered = [] {
 }();
 
 } // namespace
-
