@@ -97,6 +97,8 @@ void ParticleSystem::PlaySelf() {
     _time = 0.0f;
     _rateCarry = 0.0f;
     _delayLeft = std::max(0.0f, _main.startDelay.Pick(_random));
+    // A system moved before it plays (a pooled effect) must not spread its first births along the move.
+    _hasLastEmitterPosition = false;
     Changed();
 }
 

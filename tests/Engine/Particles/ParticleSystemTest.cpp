@@ -157,6 +157,35 @@ TEST_F(ParticleSystemTest, LocalParticlesFollowTheirParentAndWorldParticlesStay)
     EXPECT_TRUE(Near(worldPosition(inWorld), Vector3(1, 0, 0)));
 }
 
+TEST_F(ParticleSystemTest, WorldParticlesAreBornAlongTheEmittersPathButNotAlongAMoveBeforePlay) {
+    ParticleSystem& system = MakeSystem();
+    system.Main().space = SimulationSpace::World;
+    system.Emission().rateOverTime = 600.0f;
+    Step();
+    system.Clear();
+    system.GetTransform().SetPosition(Vector3(1, 0, 0));
+    Step();
+    auto spread = [&] {
+        float low = Infinity, high = -Infinity;
+        for (const Particle& particle : system.Particles()) {
+            low = std::min(low, particle.position.x);
+            high = std::max(high, particle.position.x);
+        }
+        return std::pair(low, high);
+    };
+    auto [low, high] = spread();
+    EXPECT_LT(low, 0.2f);
+    EXPECT_GT(high, 0.9f);
+
+    system.Stop(true, true);
+    system.GetTransform().SetPosition(Vector3(50, 0, 0));
+    system.Play();
+    Step();
+    std::tie(low, high) = spread();
+    EXPECT_EQ(low, 50.0f);
+    EXPECT_EQ(high, 50.0f);
+}
+
 TEST_F(ParticleSystemTest, GravityPullsDownInTheWorldWhateverTheSystemsTurn) {
     ParticleSystem& system = MakeSystem();
     system.GetTransform().SetEulerAngles(Vector3(0, 0, 90));
