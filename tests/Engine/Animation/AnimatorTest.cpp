@@ -155,6 +155,14 @@ TEST_F(AnimatorTest, ATriggerTransitionWaitsForItsExitTimeAndCrossFadesThePoses)
     EXPECT_FALSE(animator.IsInTransition());
     EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Wave"));
     EXPECT_NEAR(Arm(animator).LocalPosition().x, 2.0f, 1e-5f);
+
+    Animator& late = MakeRobot("Late");
+    Step(1 + 42);
+    late.SetTrigger("Go");
+    ASSERT_TRUE(StepUntilFading(late, 2.0));
+    float lateStart = late.GetCurrentStateInfo().normalizedTime;
+    EXPECT_GE(lateStart, 1.5f) << "set after this loop's exit time, it waits for the next loop's";
+    EXPECT_LT(lateStart, 1.5f + 1.5f / 60.0f);
 }
 
 TEST_F(AnimatorTest, ATriggerLatchesUntilATransitionUsesItOrItIsReset) {
