@@ -59,7 +59,9 @@ const TouchSlot* Controls::Touch(int slot) const {
 }
 
 TouchSlot* Controls::FindSlot(int slot) {
-    return const_cast<TouchSlot*>(std::as_const(*this).Touch(slot));
+    auto found =
+        std::find_if(_touches.begin(), _touches.end(), [&](const TouchSlot& touch) { return touch.slot == slot; });
+    return found == _touches.end() ? nullptr : &*found;
 }
 
 bool Controls::PointerHeld() const {

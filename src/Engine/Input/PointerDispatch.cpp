@@ -187,8 +187,8 @@ void PointerDispatch::Press(Pointer& pointer, const std::optional<PointerHit>& h
     SceneObject* drag = FindDragTarget(object);
 
     double now = World::Current().RealTime();
-    bool series = click && pointer.lastClickTarget == click && now - pointer.lastClickTime <= ClickSeriesSeconds;
-    record.clickCount = series ? record.clickCount + 1 : 1;
+    bool series = click && _lastClickTarget == click && now - _lastClickTime <= ClickSeriesSeconds;
+    record.clickCount = series ? _lastClickCount + 1 : 1;
     record.press = ++_presses;
     record.pressPosition = record.position;
     record.pressCamera = hit ? hit->camera : Ref<Camera>();
@@ -236,8 +236,9 @@ void PointerDispatch::Release(Pointer& pointer, bool cancelled) {
     SceneObject* click = pointer.clickTarget.Get();
     if (!cancelled && !record.dragging && click &&
         FindPointerTarget(record.hovered.Get(), PointerEventKind::Click) == click) {
-        pointer.lastClickTarget = click;
-        pointer.lastClickTime = World::Current().RealTime();
+        _lastClickTarget = click;
+        _lastClickTime = World::Current().RealTime();
+        _lastClickCount = record.clickCount;
         Deliver(pointer.clickTarget, PointerEventKind::Click, record);
     }
     if (record.dragging && !pointer.dragOver)

@@ -59,8 +59,6 @@ private:
         bool holdsWorldObject = false;
         Vector2 lastPosition{0};
         Ref<SceneObject> upTarget, clickTarget, dragTarget;
-        Ref<SceneObject> lastClickTarget;
-        double lastClickTime = -1;
     };
 
     std::optional<PointerHit> Cast(int pointerId, Vector2 position);
@@ -74,4 +72,7 @@ private:
     std::vector<Raycaster> _raycasters;
     std::map<int, Pointer> _pointers; ///< by id, so that lower ids go first
     uint64_t _presses = 0;
+    Ref<SceneObject> _lastClickTarget; ///< by any pointer, for counting a series of clicks
+    double _lastClickTime = 0;
+    int _lastClickCount = 0;
 };

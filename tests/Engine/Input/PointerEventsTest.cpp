@@ -189,6 +189,26 @@ TEST_F(PointerEventsTest, ReleaseSendsUpThenClickOnlyOnThePressedObjectWithoutAD
     }
 }
 
+TEST_F(PointerEventsTest, QuickTapsOnOneObjectCountAsASeriesOfClicks) {
+    Probe& bell = Button("Bell", Left);
+    Probe& gong = Button("Gong", Right);
+    std::vector<int> counts;
+    auto tap = [&](Probe& probe, int waitFrames) {
+        int finger = fingers.Press(probe.Owner().Name() == "Bell" ? Vector2(150, 150) : Vector2(600, 150));
+        Step();
+        fingers.Release(finger);
+        Step(waitFrames);
+        counts.push_back(probe.seen.back().clickCount);
+    };
+    tap(bell, 5);
+    tap(bell, 5);
+    tap(bell, 30);
+    tap(bell, 5);
+    tap(gong, 1);
+    tap(bell, 1);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 1, 1, 1}));
+}
+
 TEST_F(PointerEventsTest, AnEventGoesToEveryEnabledHandlerOfTheNearestObjectThatHasOne) {
     SceneObject& shelf = SceneObject::Create("Shelf");
     shelf.AddComponent<ClickOnly>();
