@@ -115,44 +115,38 @@ void Controls::BeginFrame() {
 
 void Controls::TakeQueuedEvents() {
     // A finger or key changes once a frame at most; what follows its second change waits for the next frame.
-    std::vector<int> changedFingers, waitingFingers;
-    std::vector<Key> changedKeys, waitingKeys;
-    auto has = [](const auto& list, auto value) { return std::find(list.begin(), list.end(), value) != list.end(); };
+    // Fingers are channels from 0 up, keys below 0.
+    auto channelOf = [](const PlatformEvent& event) {
+        return IsPointerEvent(event.type) ? event.finger : -1 - int(event.key);
+    };
+    auto has = [](const std::vector<int>& channels, int channel) {
+        return std::find(channels.begin(), channels.end(), channel) != channels.end();
+    };
+    std::vector<int> changed, waiting;
     std::deque<PlatformEvent> later;
     for (const PlatformEvent& event : _queue) {
-        if (IsPointerEvent(event.type)) {
-            if (has(waitingFingers, event.finger)) {
-                later.push_back(event);
-                continue;
-            }
-            if (event.type != PlatformEvent::Type::PointerMove && Changes(event)) {
-                if (has(changedFingers, event.finger)) {
-                    waitingFingers.push_back(event.finger);
-                    later.push_back(event);
-                    continue;
-                }
-                changedFingers.push_back(event.finger);
-            }
-        } else if (event.type == PlatformEvent::Type::KeyDown || event.type == PlatformEvent::Type::KeyUp) {
-            if (has(waitingKeys, event.key)) {
-                later.push_back(event);
-                continue;
-            }
-            if (Changes(event)) {
-                if (has(changedKeys, event.key)) {
-                    waitingKeys.push_back(event.key);
-                    later.push_back(event);
-                    continue;
-                }
-                changedKeys.push_back(event.key);
-            }
-        } else {
-            for (TouchSlot& touch : _touches)
-                changedFingers.push_back(touch.PointerId());
-            changedFingers.push_back(0);
+        if (event.type == PlatformEvent::Type::FocusLost || event.type == PlatformEvent::Type::Minimised) {
+            changed.push_back(0);
+            for (const TouchSlot& touch : _touches)
+                changed.push_back(touch.PointerId());
             for (size_t key = 0; key < KeyCount; ++key)
                 if (_keysHeld[key])
-                    changedKeys.push_back(Key(key));
+                    changed.push_back(-1 - int(key));
+            CancelEverything();
+            continue;
+        }
+        int channel = channelOf(event);
+        if (has(waiting, channel)) {
+            later.push_back(event);
+            continue;
+        }
+        if (Changes(event)) {
+            if (has(changed, channel)) {
+                waiting.push_back(channel);
+                later.push_back(event);
+                continue;
+            }
+            changed.push_back(channel);
         }
         Apply(event);
     }
@@ -180,10 +174,6 @@ bool Controls::Changes(const PlatformEvent& event) const {
 
 void Controls::Apply(const PlatformEvent& event) {
     using Type = PlatformEvent::Type;
-    if (event.type == Type::FocusLost || event.type == Type::Minimised) {
-        CancelEverything();
-        return;
-    }
     if (event.type == Type::KeyDown || event.type == Type::KeyUp) {
         if (!Changes(event))
             return;
