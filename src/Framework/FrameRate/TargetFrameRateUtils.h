@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Framework/Build/TargetFrameRateMode.h"
+#include "Framework/FrameRate/TargetFrameRateMode.h"
 
 #include <cstdint>
 #include <span>

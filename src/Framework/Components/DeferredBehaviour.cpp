@@ -1,4 +1,4 @@
-#include "Framework/Build/DeferredBehaviour.h"
+#include "Framework/Components/DeferredBehaviour.h"
 
 #include "Engine/Core/RunState.h"
 

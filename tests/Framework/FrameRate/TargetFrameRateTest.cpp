@@ -1,4 +1,4 @@
-#include "Framework/Build/TargetFrameRateUtils.h"
+#include "Framework/FrameRate/TargetFrameRateUtils.h"
 
 #include "Support/TestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "Framework/Build/TargetFrameRateUtils.h"
+#include "Framework/FrameRate/TargetFrameRateUtils.h"
 
 #include "Engine/Core/RunState.h"
 #include "Engine/Math/Scalar.h"
