@@ -44,9 +44,17 @@ GameDataManager& GameDataManager::Instance() {
 
 std::string GameDataManager::GetIdentifierFromType(std::type_index type) {
     std::string name = TypeName(type);
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-        name.replace(at, 2, ".");
-    return name;
+    std::string identifier;
+    identifier.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "::") == 0) {
+            identifier += '.';
+            ++i;
+        } else {
+            identifier += name[i];
+        }
+    }
+    return identifier;
 }
 
 IGameData* GameDataManager::GetData(std::string_view identifier) const {
