@@ -72,17 +72,34 @@ bool ChooseVisibleDrivers() {
 }
 
 constexpr std::pair<SDL_Scancode, Key> KeyTable[] = {
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Back},
-    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_UP, Key::Up},
-    {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_W, Key::W},
-    {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_S, Key::S},
-    {SDL_SCANCODE_D, Key::D},           {SDL_SCANCODE_GRAVE, Key::Backquote},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Back},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_GRAVE, Key::Backquote},
+    {SDL_SCANCODE_LCTRL, Key::LeftControl},
+    {SDL_SCANCODE_RCTRL, Key::RightControl},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+    {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_RALT, Key::RightAlt},
+    {SDL_SCANCODE_0, Key::Digit0},
 };
 
 Key KeyOf(SDL_Scancode code) {
+    // Letters and the digits 1 to 9 lie in order in both tables.
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return Key(int(Key::A) + (code - SDL_SCANCODE_A));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return Key(int(Key::Digit1) + (code - SDL_SCANCODE_1));
     for (auto [scancode, key] : KeyTable)
         if (scancode == code)
             return key;
