@@ -140,8 +140,11 @@ TEST_F(AnalyticsHelperTest, CurrencyChangesReportTheAmountAndTheBalanceBeforeThe
         {1, 5, 2, "", {}},
         {2, 10, 5, "shop", {}},
     };
+    // Subscribed as start-up subscribes it to the saved balances' change event.
+    Event<int, int, int, const std::string&> currencyChanged;
+    currencyChanged.Add(&AnalyticsHelper::TrackCurrencyChange);
     for (const Case& row : cases) {
-        AnalyticsHelper::TrackCurrencyChange(row.currency, row.value, row.delta, row.placement);
+        currencyChanged.Raise(row.currency, row.value, row.delta, row.placement);
         EXPECT_EQ(NewLines(), row.lines) << row.currency << " " << row.value << " " << row.delta << " "
                                          << row.placement;
     }
