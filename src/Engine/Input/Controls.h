@@ -99,8 +99,7 @@ private:
     friend class ControlAction;
     friend class PointerInput;
 
-    static constexpr size_t KeyCount = size_t(Key::Backquote) + 1;
-    using KeyFlags = std::array<bool, KeyCount>;
+    using KeyFlags = std::array<bool, ::KeyCount>;
     static bool Flag(const KeyFlags& flags, Key key) { return key != Key::Unknown && flags[size_t(key)]; }
 
     void BeginFrame();

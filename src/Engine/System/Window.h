@@ -69,6 +69,8 @@ enum class Key {
     Digit8,
     Digit9,
 };
+/// How many keys there are, Unknown included.
+constexpr size_t KeyCount = size_t(Key::Digit9) + 1;
 
 /// One thing that happened to the window or on it since the last pump.
 struct PlatformEvent {
