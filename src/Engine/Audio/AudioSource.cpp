@@ -122,11 +122,6 @@ int AudioSource::VoiceCount() const {
     return _bound ? _source.VoiceCount() : 0;
 }
 
-void AudioSource::OnCreate() {
-    Bound();
-    Push();
-}
-
 void AudioSource::OnEnable() {
     // The first start plays it; this covers every later enabling.
     if (_playOnStart && _hasStarted)

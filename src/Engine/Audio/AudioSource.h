@@ -49,14 +49,13 @@ public:
     int VoiceCount() const;
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    /// Binds to the world's mixer on first use, and sends the settings the voices play with.
+    /// Binds to the world's mixer when it first plays, so that the mixer's groups may be set up after the source.
     SoundSource& Bound();
     void Push();
     /// The output's group; Master, with one warning, while the mixer has no such group.
