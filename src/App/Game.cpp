@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Math/Random.h"
 #include "Engine/System/Log.h"
 #include "Engine/System/SettingsWriter.h"
@@ -14,6 +15,7 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
     Random::Seed(options.seed.value_or(std::random_device()()));
     _world = std::make_unique<World>();
     _world->AddSystem(std::make_unique<SettingsWriter>());
+    AudioSystem::Install(*_world, AudioOutput::Device);
     Log::Info("quillory started in {}", _folder.Path().string());
 }
 
