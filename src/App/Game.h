@@ -9,6 +9,7 @@
 #include <span>
 
 struct PlatformEvent;
+class Window;
 
 /// What the game needs from its command line.
 struct GameOptions {
@@ -25,6 +26,8 @@ public:
     ~Game();
 
     World& GetWorld() { return *_world; }
+    /// Draws into the window from now on; without one the game runs undrawn.
+    void AttachWindow(Window& window);
     /// Lifecycle events drive pause, focus and quitting; the rest go to the engine's input.
     void HandleEvents(std::span<const PlatformEvent> events);
     void RunFrame(double realSeconds);

@@ -33,8 +33,6 @@ void InstallQuitSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-constexpr glm::vec3 Cream{1.0f, 244.0f / 255.0f, 224.0f / 255.0f};
-
 int Run(const CommandLine& options) {
     std::optional<Game> game;
     try {
@@ -53,12 +51,12 @@ int Run(const CommandLine& options) {
         return 1;
     }
 
+    game->AttachWindow(*window);
     FramePacer pacer(FramesPerSecond);
     double delta = 1.0 / FramesPerSecond;
     while (!game->WantsToQuit() && !quitSignalled.load()) {
         game->HandleEvents(window->PumpEvents());
         game->RunFrame(delta);
-        ClearDrawable(Cream);
         window->Swap();
         delta = pacer.Pace();
     }

@@ -144,6 +144,10 @@ int Window::Multisamples() const {
     return _multisamples;
 }
 
+void* Window::NativeHandle() const {
+    return _handles->window;
+}
+
 void Window::Swap() {
     SDL_GL_SwapWindow(_handles->window);
 }

@@ -57,6 +57,8 @@ public:
     glm::ivec2 DrawableSize() const;
     /// Samples per pixel of the picture: 4 where the driver allows, else 0.
     int Multisamples() const;
+    /// The platform's own window, for the renderer to draw into.
+    void* NativeHandle() const;
     /// Shows what was drawn since the last swap.
     void Swap();
     /// Collects what happened since the last pump; the list stays valid until the next pump.
