@@ -4,7 +4,7 @@
 
 namespace Quib::SoundQuibger {
 
-EngineCancellationToken EngineCancellationTokenSource::GlobalToken() {
+CancellationToken EngineCancellationTokenSource::GlobalToken() {
     static RunStatic<EngineCancellationTokenSource> global;
     return global->Token();
 }

@@ -5,30 +5,32 @@
 
 namespace Quib::SoundQuibger {
 
-ClipTask ResourcesMusicLoader::GetMusicAsync(Component* owner, std::string path,
-                                             EngineCancellationToken cancellationToken) {
+Task<SoundClip*> ResourcesMusicLoader::GetMusicAsync(Component* owner, std::string path,
+                                                     CancellationToken cancellationToken) {
     if (path.empty())
-        return ClipTask::FromResult(nullptr);
+        return Task<SoundClip*>::FromResult(nullptr);
     if (!owner)
         owner = SoundQuibger::Instance();
     if (!owner)
-        return ClipTask::FromResult(nullptr);
-    ClipTask::Source result;
-    ClipTask task = result.Task();
-    owner->StartRoutine(Load(std::move(path), cancellationToken, std::move(result)));
-    return task;
+        return Task<SoundClip*>::FromResult(nullptr);
+    TaskSource<SoundClip*> result;
+    const RoutineHandle routine = owner->StartRoutine(Load(std::move(path), cancellationToken, result));
+    if (!routine)
+        result.TrySetResult(nullptr);
+    return result.GetTask();
 }
 
-Routine ResourcesMusicLoader::Load(std::string path, EngineCancellationToken cancellationToken,
-                                   ClipTask::Source result) {
+Routine ResourcesMusicLoader::Load(std::string path, CancellationToken cancellationToken,
+                                   TaskSource<SoundClip*> result) {
+    const ClipTaskGuard guard(result);
     co_await NextFrame();
     if (cancellationToken.IsCancellationRequested())
         co_return;
     try {
         if (Resources::Exists(path))
-            result.SetResult(Resources::Load<SoundClip>(path));
+            result.TrySetResult(Resources::Load<SoundClip>(path));
     } catch (...) {
-        result.SetError(std::current_exception());
+        result.TrySetError(std::current_exception());
     }
 }
 

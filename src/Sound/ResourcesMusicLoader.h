@@ -6,14 +6,14 @@
 namespace Quib::SoundQuibger {
 
 /// Loads clips from content by resource name ("sounds/music/ShopTheme"), over the next frame. A name that no
-/// resource has gives no clip; a broken recipe ends the task with its content error.
+/// resource has gives no clip; a broken recipe fails the task with its content error.
 class ResourcesMusicLoader : public IMusicLoader {
 public:
     bool ShouldRetry() const override { return false; }
-    ClipTask GetMusicAsync(Component* owner, std::string path, EngineCancellationToken cancellationToken) override;
+    Task<SoundClip*> GetMusicAsync(Component* owner, std::string path, CancellationToken cancellationToken) override;
 
 private:
-    static Routine Load(std::string path, EngineCancellationToken cancellationToken, ClipTask::Source result);
+    static Routine Load(std::string path, CancellationToken cancellationToken, TaskSource<SoundClip*> result);
 };
 
 } // namespace Quib::SoundQuibger

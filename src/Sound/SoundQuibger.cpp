@@ -15,7 +15,8 @@
 
 namespace Quib::SoundQuibger {
 
-REGISTER_COMPONENT(SoundQuibger, Component);
+REGISTER_COMPONENT(MonoSingleton<SoundQuibger>, Component);
+REGISTER_COMPONENT(SoundQuibger, MonoSingleton<SoundQuibger>);
 REGISTER_ENUM(SoundQuibger::DuckType, {"None", 0}, {"MusicOnly", 1}, {"AllSources", 2});
 REGISTER_ENUM(SoundQuibger::PlayingOrder, {"Default", 0}, {"Random", 1}, {"Shuffle", 2});
 REGISTER_ENUM(SoundQuibger::PlayMode, {"Silence", 0}, {"PlayingMusic", 1}, {"PlaylistActive", 2},
@@ -31,8 +32,6 @@ constexpr char Music1Snapshot[] = "Music1";
 constexpr char Music2Snapshot[] = "Music2";
 constexpr char Music1LowpassSnapshot[] = "Music1Lowpass";
 constexpr char Music2LowpassSnapshot[] = "Music2Lowpass";
-
-RunStatic<Ref<SoundQuibger>> registered;
 
 float VolumeToDb(float volume) {
     return std::clamp(volume, 0.0f, 1.0f) * 100.0f - 80.0f;
@@ -117,15 +116,12 @@ void SoundQuibger::Describe(Fields<SoundQuibger>& fields) {
     fields.Add("_musicRetryDelay", &SoundQuibger::_musicRetryDelay);
 }
 
-SoundQuibger* SoundQuibger::Instance() {
-    return registered->Get();
-}
-
 // Start-up ----------------------------------------------------------------------------------------------------------
 
 void SoundQuibger::OnCreate() {
-    if (!registered->Get())
-        *registered = this;
+    MonoSingleton::OnCreate();
+    if (Instance() != this)
+        return;
     _musicLoader = std::make_shared<ResourcesMusicLoader>();
     _lastCleanup = Time::RealNow();
 
@@ -176,8 +172,6 @@ void SoundQuibger::OnCreate() {
 
     for (AudioSource* source : Sources())
         source->SetIgnorePause(_continueAudioOnPause);
-    if (!GetTransform().Parent())
-        World::Current().KeepAcrossScenes(Owner());
 }
 
 std::vector<AudioSource*> SoundQuibger::Sources() const {
@@ -486,32 +480,33 @@ void SoundQuibger::SetMusicLoader(std::shared_ptr<IMusicLoader> loader) {
         _musicLoader = std::move(loader);
 }
 
-EngineCancellationToken SoundQuibger::GetCancellationToken(bool isMusic) {
+CancellationToken SoundQuibger::GetCancellationToken(bool isMusic) {
     std::optional<EngineCancellationTokenSource>& source = isMusic ? _musicCancellation : _sfxCancellation;
     if (!source || source->IsCancellationRequested())
         source.emplace();
     return source->Token();
 }
 
-ClipTask SoundQuibger::GetClip(Component* owner, std::string path, bool isMusic) {
+Task<SoundClip*> SoundQuibger::GetClip(Component* owner, std::string path, bool isMusic) {
     if (path.empty()) {
         Log::Error("[SoundQuibger] Attempted to load clip with null or empty path!");
-        return ClipTask::FromResult(nullptr);
+        return Task<SoundClip*>::FromResult(nullptr);
     }
     if (_disposed) {
         Log::Warning("[SoundQuibger] Attempted to load clip after disposal!");
-        return ClipTask::FromResult(nullptr);
+        return Task<SoundClip*>::FromResult(nullptr);
     }
-    ClipTask::Source result;
-    ClipTask task = result.Task();
-    StartRoutine(LoadClip(owner ? owner : this, std::move(path), isMusic, std::move(result)));
-    return task;
+    TaskSource<SoundClip*> result;
+    if (!StartRoutine(LoadClip(owner ? owner : this, std::move(path), isMusic, result)))
+        result.TrySetResult(nullptr);
+    return result.GetTask();
 }
 
-Routine SoundQuibger::LoadClip(Ref<Component> owner, std::string path, bool isMusic, ClipTask::Source result) {
+Routine SoundQuibger::LoadClip(Ref<Component> owner, std::string path, bool isMusic, TaskSource<SoundClip*> result) {
+    const ClipTaskGuard guard(result);
     const LoadCount loading(_musicLoads, isMusic);
     SlotHold slot(_musicLoadSlots);
-    EngineCancellationToken sfxToken;
+    CancellationToken sfxToken;
     if (isMusic) {
         const double deadline = Time::RealNow() + _loadingTimeout;
         const auto freeOrLate = [this, deadline] { return _musicLoadSlots > 0 || Time::RealNow() >= deadline; };
@@ -534,19 +529,19 @@ Routine SoundQuibger::LoadClip(Ref<Component> owner, std::string path, bool isMu
     const std::shared_ptr<IMusicLoader> loader = _musicLoader;
     Ref<SoundClip> clip;
     while (true) {
-        const EngineCancellationToken token = isMusic ? GetCancellationToken(true) : sfxToken;
-        std::optional<ClipTask> attempt;
+        const CancellationToken token = isMusic ? GetCancellationToken(true) : sfxToken;
+        std::optional<Task<SoundClip*>> attempt;
         try {
             attempt = loader->GetMusicAsync(owner.Get() ? owner.Get() : this, path, token);
         } catch (const std::exception& error) {
             Log::Error("[SoundQuibger] Error loading clip at {}: {}", path, error.what());
             co_return;
         }
-        const auto ended = [task = *attempt, token] { return task.IsDone() || token.IsCancellationRequested(); };
+        const auto ended = [task = *attempt, token] { return task.IsCompleted() || token.IsCancellationRequested(); };
         co_await Until(ended);
-        if (token.IsCancellationRequested())
+        if (token.IsCancellationRequested() || attempt->IsCancelled())
             co_return;
-        if (attempt->Error()) {
+        if (attempt->IsFaulted()) {
             Log::Error("[SoundQuibger] Error loading clip at {}: {}", path, Message(attempt->Error()));
             co_return;
         }
@@ -569,15 +564,15 @@ Routine SoundQuibger::LoadClip(Ref<Component> owner, std::string path, bool isMu
         Log::Error("[SoundQuibger] Failed to load music clip at path: {}", path);
     else if (!clip)
         Log::Error("[SoundQuibger] Failed to load SFX clip at path: {}", path);
-    result.SetResult(clip);
+    result.TrySetResult(clip.Get());
 }
 
 void SoundQuibger::PlayMusic(Component* owner, std::string path) {
     StartRoutine(PlayLoadedMusic(GetClip(owner, std::move(path), true)));
 }
 
-Routine SoundQuibger::PlayLoadedMusic(ClipTask clip) {
-    const auto loaded = [clip] { return clip.IsDone(); };
+Routine SoundQuibger::PlayLoadedMusic(Task<SoundClip*> clip) {
+    const auto loaded = [clip] { return clip.IsCompleted(); };
     co_await Until(loaded);
     PlayMusic(clip.Result());
 }
@@ -626,8 +621,9 @@ void SoundQuibger::PlayMusic(PlayingOrder order, Component* owner, bool firstTra
     PlayMusic(owner, firstTrackIsIntro, std::move(playlist));
 }
 
-Routine SoundQuibger::PlayIntroThenPlaylist(Ref<Component> owner, ClipTask intro, std::vector<std::string> playlist) {
-    const auto loaded = [intro] { return intro.IsDone(); };
+Routine SoundQuibger::PlayIntroThenPlaylist(Ref<Component> owner, Task<SoundClip*> intro,
+                                            std::vector<std::string> playlist) {
+    const auto loaded = [intro] { return intro.IsCompleted(); };
     co_await Until(loaded);
     PlayMusic(intro.Result());
     StartPlaylist(owner.Get(), std::move(playlist), true);
@@ -637,8 +633,8 @@ void SoundQuibger::PlaySfx(Component* owner, std::string path, DuckType duckType
     StartRoutine(PlayLoadedSfx(GetClip(owner, std::move(path), false), duckType));
 }
 
-Routine SoundQuibger::PlayLoadedSfx(ClipTask clip, DuckType duckType) {
-    const auto loaded = [clip] { return clip.IsDone(); };
+Routine SoundQuibger::PlayLoadedSfx(Task<SoundClip*> clip, DuckType duckType) {
+    const auto loaded = [clip] { return clip.IsCompleted(); };
     co_await Until(loaded);
     PlaySfx(clip.Result(), duckType);
 }
@@ -647,8 +643,8 @@ void SoundQuibger::PlayVoice(Component* owner, std::string path) {
     StartRoutine(PlayLoadedVoice(GetClip(owner, std::move(path), false)));
 }
 
-Routine SoundQuibger::PlayLoadedVoice(ClipTask clip) {
-    const auto loaded = [clip] { return clip.IsDone(); };
+Routine SoundQuibger::PlayLoadedVoice(Task<SoundClip*> clip) {
+    const auto loaded = [clip] { return clip.IsCompleted(); };
     co_await Until(loaded);
     PlayVoice(clip.Result(), 0.0f);
 }
@@ -712,8 +708,8 @@ Routine SoundQuibger::ChangeTrack() {
     }
     if (path.empty())
         co_return;
-    const ClipTask clip = GetClip(owner.Get(), path, true);
-    const auto loaded = [clip] { return clip.IsDone(); };
+    const Task<SoundClip*> clip = GetClip(owner.Get(), path, true);
+    const auto loaded = [clip] { return clip.IsCompleted(); };
     co_await Until(loaded);
     if (!clip.Result() || generation != _playlistGeneration)
         co_return;
@@ -768,8 +764,8 @@ void SoundQuibger::PreloadTrack() {
     StartRoutine(KeepPreloaded(GetClip(owner.Get(), path, true), generation));
 }
 
-Routine SoundQuibger::KeepPreloaded(ClipTask clip, uint64_t playlist) {
-    const auto loaded = [clip] { return clip.IsDone(); };
+Routine SoundQuibger::KeepPreloaded(Task<SoundClip*> clip, uint64_t playlist) {
+    const auto loaded = [clip] { return clip.IsCompleted(); };
     co_await Until(loaded);
     const std::lock_guard lock(_playlistLock);
     if (playlist == _playlistGeneration)

@@ -14,9 +14,9 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
-#include "Sound/ClipTask.h"
 #include "Sound/EngineCancellationTokenSource.h"
 #include "Sound/IMusicLoader.h"
+#include "Utilities/MonoSingleton.h"
 
 class AudioMixerAsset;
 
@@ -27,7 +27,7 @@ namespace Quib::SoundQuibger {
 /// or everything else. Volumes are 0..1 and land in the mixer's dB parameters as volume x 100 - 80. Music and effects
 /// mute on their own, remembering their volume, and no effect plays more than a few copies at once. Clips may also
 /// be loaded by resource path, one music load at a time, and music may run as a playlist.
-class SoundQuibger : public Component {
+class SoundQuibger : public MonoSingleton<SoundQuibger> {
 public:
     /// Which mixer group an effect plays through.
     enum class DuckType { None = 0, MusicOnly = 1, AllSources = 2 };
@@ -37,8 +37,6 @@ public:
     enum class PlayMode : uint8_t { Silence = 0, PlayingMusic = 1, PlaylistActive = 2, NeedMusicSwitch = 3 };
 
     static void Describe(Fields<SoundQuibger>& fields);
-    /// The registered sound manager, or nullptr.
-    static SoundQuibger* Instance();
 
     /// The "MasterVolume" parameter as a volume, 0..1 (0 without a mixer).
     float MasterVolume() const;
@@ -103,7 +101,7 @@ public:
     void SetMusicLoader(std::shared_ptr<IMusicLoader> loader);
     /// Loads the clip at path for owner (nullptr: this manager). Music loads run one at a time, waiting at most the
     /// loading timeout for their turn; a loader that retries is asked again every retry delay until it gives a clip.
-    ClipTask GetClip(Component* owner, std::string path, bool isMusic);
+    Task<SoundClip*> GetClip(Component* owner, std::string path, bool isMusic);
     /// Loads the clip at path and plays it as looping music.
     void PlayMusic(Component* owner, std::string path);
     /// Plays first and then the playlist; with firstTrackIsIntro the first plays once before the list, otherwise it
@@ -119,7 +117,7 @@ public:
     /// Makes playlist the music's list; with startAfterCurrentTrack the music playing now ends first.
     void StartPlaylist(Component* owner, std::vector<std::string> playlist, bool startAfterCurrentTrack);
     /// The token of the music or effects cancellation source, made anew when absent or cancelled.
-    EngineCancellationToken GetCancellationToken(bool isMusic);
+    CancellationToken GetCancellationToken(bool isMusic);
 
     /// Raised when the music track has ended and a playlist should move on.
     Event<> PlaylistTrackChange;
@@ -151,16 +149,16 @@ private:
     Routine ReleaseSfx(Ref<SoundClip> clip, uint64_t id, double seconds);
     void CleanUpSfx(double now);
 
-    Routine LoadClip(Ref<Component> owner, std::string path, bool isMusic, ClipTask::Source result);
-    Routine PlayLoadedMusic(ClipTask clip);
-    Routine PlayIntroThenPlaylist(Ref<Component> owner, ClipTask intro, std::vector<std::string> playlist);
-    Routine PlayLoadedSfx(ClipTask clip, DuckType duckType);
-    Routine PlayLoadedVoice(ClipTask clip);
+    Routine LoadClip(Ref<Component> owner, std::string path, bool isMusic, TaskSource<SoundClip*> result);
+    Routine PlayLoadedMusic(Task<SoundClip*> clip);
+    Routine PlayIntroThenPlaylist(Ref<Component> owner, Task<SoundClip*> intro, std::vector<std::string> playlist);
+    Routine PlayLoadedSfx(Task<SoundClip*> clip, DuckType duckType);
+    Routine PlayLoadedVoice(Task<SoundClip*> clip);
     void PlaylistTrackChanged();
     Routine ChangeTrack();
     void PrepareNextTrack();
     void PreloadTrack();
-    Routine KeepPreloaded(ClipTask clip, uint64_t playlist);
+    Routine KeepPreloaded(Task<SoundClip*> clip, uint64_t playlist);
     void ClearPlaylist();
     void AdvancePlaylist();
 

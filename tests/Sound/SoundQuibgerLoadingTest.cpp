@@ -10,7 +10,7 @@
 
 namespace {
 
-using Quib::SoundQuibger::ClipTask;
+using ClipTask = Quib::Task<SoundClip*>;
 using Quib::SoundQuibger::ResourcesMusicLoader;
 using PlayingOrder = SoundQuibger::PlayingOrder;
 
@@ -56,7 +56,7 @@ protected:
     }
     /// Steps until the load has ended, for at most ten seconds.
     ClipTask Await(ClipTask task) {
-        for (int frame = 0; frame < 600 && !task.IsDone(); ++frame)
+        for (int frame = 0; frame < 600 && !task.IsCompleted(); ++frame)
             Step();
         return task;
     }
@@ -150,8 +150,8 @@ TEST_F(SoundLoadingTest, MusicLoadsRunOneAtATimeAndEffectsDoNotWait) {
     const ClipTask second = manager.GetClip(nullptr, Tick, true);
     const ClipTask effect = manager.GetClip(nullptr, Click, false);
     EXPECT_EQ(Await(first).Result(), Resources::Load<SoundClip>(Pop));
-    EXPECT_FALSE(second.IsDone()) << "the second music load waits for the first";
-    EXPECT_TRUE(effect.IsDone()) << "an effect load waits for no music";
+    EXPECT_FALSE(second.IsCompleted()) << "the second music load waits for the first";
+    EXPECT_TRUE(effect.IsCompleted()) << "an effect load waits for no music";
     EXPECT_EQ(Await(second).Result(), Resources::Load<SoundClip>(Tick));
 }
 
@@ -171,7 +171,7 @@ TEST_P(FailedLoadTest, AFailedLoadIsReportedAndGivesNoClip) {
     const FailedLoad& c = GetParam();
     log.Expect(c.error);
     const ClipTask task = Await(Manager().GetClip(nullptr, c.path, c.isMusic));
-    EXPECT_TRUE(task.IsDone());
+    EXPECT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result(), nullptr);
 }
 
@@ -200,7 +200,7 @@ TEST_F(SoundLoadingTest, RetriesEveryRetryDelayUntilStopMusicWhileOtherMusicLoad
 
     log.Expect("[SoundQuibger] Music loading semaphore timeout!");
     StepSeconds(19);
-    EXPECT_TRUE(waiting.IsDone());
+    EXPECT_TRUE(waiting.IsCompleted());
     EXPECT_EQ(waiting.Result(), nullptr) << "the other load gave up after the loading timeout";
     EXPECT_EQ(retries(), 7);
 
@@ -220,7 +220,7 @@ TEST_F(SoundLoadingTest, EffectsRetryTooAndDisposingEndsTheirRetries) {
     manager.Dispose();
     log.Expect("[SoundQuibger] Failed to load SFX clip at path: sounds/sfx/Nowhere");
     StepSeconds(5);
-    EXPECT_TRUE(task.IsDone());
+    EXPECT_TRUE(task.IsCompleted());
     EXPECT_EQ(log.Count(LogLevel::Warning, "retrying"), 2);
 }
 
@@ -242,7 +242,7 @@ TEST_F(SoundLoadingTest, ALoadWhoseOwnerGoesEndsWithNoClip) {
     const ClipTask task = manager.GetClip(&speaker, Pop, false);
     world.DestroyImmediate(owner);
     Step(2);
-    EXPECT_TRUE(task.IsDone());
+    EXPECT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result(), nullptr);
 }
 

@@ -32,6 +32,7 @@ TEST_F(SoundQuibgerTest, TemplateAndTheGamesMixerGiveEveryGroupAndOutliveSceneCh
     EXPECT_TRUE(Source("Sfx").IgnorePause()) << "sources play on through the listener pause by default";
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 
+    Step();
     Scene& first = world.ActiveScene();
     world.SetActiveScene(world.CreateScene("Next"));
     world.UnloadSceneAsync(first);
