@@ -53,7 +53,7 @@ public:
     int PendingActions() const;
 
 protected:
-    /// Starts the platform's side of the host; step five of the run.
+    /// Starts the platform's side of the host, after the splash and before any action.
     virtual Quib::Task<> RunNativeAsync(Quib::CancellationToken token) = 0;
 
 private:
