@@ -7,6 +7,7 @@
 #include "Engine/Rendering/GpuResources.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/ParticleMeshes.h"
 #include "Engine/Rendering/ShaderLibrary.h"
 #include "Engine/Rendering/TargetTexture.h"
 #include "Engine/Scene/SceneObject.h"
@@ -54,6 +55,7 @@ struct DrawItem {
     bool mirrored = false;
     bool twoSided = false;
     bool receivesShadows = true;
+    int sortingOrder = 0; ///< breaks ties of depth among transparent things: higher draws later
 };
 
 /// A box in the light's space around the corners of a world box.
@@ -193,7 +195,7 @@ struct RenderSystem::Pass {
     const GpuProgram* program = nullptr;
 };
 
-RenderSystem::RenderSystem() = default;
+RenderSystem::RenderSystem() : _particles(std::make_unique<ParticleMeshes>()) {}
 
 RenderSystem::~RenderSystem() {
     SetDevice(nullptr);
@@ -333,6 +335,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
             (material->IsTransparent() ? transparent : opaque).push_back(item);
         }
     }
+    // Particles always join the transparent queue, whatever their material's queue says of its place in it.
+    auto inView = [&](const MeshBounds& box) { return frustum.Touches(box); };
+    for (const ParticleDraw& draw : _particles->Build(camera, inView, _current.culled))
+        if (const ShaderInfo* shader = ShaderLibrary::Find(draw.material->Shader())) {
+            float depth = (view * Vector4(draw.bounds.Center(), 1.0f)).z;
+            transparent.push_back(
+                {draw.mesh, draw.material, shader, Matrix4(1.0f), depth, false, true, false, draw.sortingOrder});
+        }
 
     const Light* light = nullptr;
     for (Light* candidate : World::Current().FindAll<Light>())
@@ -516,7 +526,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material->RenderQueue() != b.material->RenderQueue())
             return a.material->RenderQueue() < b.material->RenderQueue();
-        return a.depth > b.depth;
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
+        return a.sortingOrder < b.sortingOrder;
     });
 
     const GpuProgram* current = nullptr;
