@@ -18,7 +18,7 @@ namespace {
 
 constexpr glm::u8vec4 SheetColor{255, 244, 224, 255}; // cream
 constexpr glm::u8vec4 LabelColor{246, 232, 206, 255};
-constexpr Vector4 FloorColor{1.0f, 0.957f, 0.878f, 1.0f}; // cream
+constexpr Color FloorColor{1.0f, 0.957f, 0.878f, 1.0f}; // cream
 /// From the subject toward the camera: above, in front and a little to the left, as the shop's cameras see goods.
 constexpr Vector3 ViewDirection{-0.42f, 0.62f, -0.66f};
 constexpr float FieldOfView = 30.0f;

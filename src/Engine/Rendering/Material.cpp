@@ -79,12 +79,12 @@ float Material::GetFloat(const std::string& name, float fallback) const {
     return found == _floats.end() ? fallback : found->second;
 }
 
-void Material::SetColor(const std::string& name, Vector4 color) {
+void Material::SetColor(const std::string& name, Color color) {
     _colors[name] = color;
     Changed();
 }
 
-Vector4 Material::GetColor(const std::string& name, Vector4 fallback) const {
+Color Material::GetColor(const std::string& name, Color fallback) const {
     auto found = _colors.find(name);
     return found == _colors.end() ? fallback : found->second;
 }
@@ -175,10 +175,14 @@ uint64_t Material::LookHash() const {
     uint64_t hash = MixText(0xCBF29CE484222325ull, _shader);
     for (const auto& [name, value] : _floats)
         hash = MixFloat(MixText(hash, name), value);
-    for (const auto* values : {&_colors, &_vectors})
-        for (const auto& [name, value] : *values)
-            for (int i = 0; i < 4; ++i)
-                hash = MixFloat(i == 0 ? MixText(hash, name) : hash, value[i]);
+    for (const auto& [name, value] : _colors) {
+        hash = MixText(hash, name);
+        for (float channel : {value.r, value.g, value.b, value.a})
+            hash = MixFloat(hash, channel);
+    }
+    for (const auto& [name, value] : _vectors)
+        for (int i = 0; i < 4; ++i)
+            hash = MixFloat(i == 0 ? MixText(hash, name) : hash, value[i]);
     for (const auto& [name, texture] : _textures)
         hash = Mix(MixText(hash, name), texture ? texture->InstanceId() : 0);
     for (const auto& keyword : _keywords)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Rendering/Texture.h"
 
@@ -41,8 +42,8 @@ struct StencilState {
     bool operator==(const StencilState&) const = default;
 };
 
-/// How something is drawn: a named shader with named values, keywords and fixed state. Colours are RGBA 0..1 in
-/// gamma space, as content writes them. Renderers share a material or hold their own copy of one.
+/// How something is drawn: a named shader with named values, keywords and fixed state. Colours are in gamma space,
+/// as content writes them. Renderers share a material or hold their own copy of one.
 class Material : public Object {
 public:
     /// Queues from this one up are drawn after every opaque one, back to front.
@@ -63,8 +64,8 @@ public:
     void SetFloat(const std::string& name, float value);
     /// The value, or fallback when it was never set.
     float GetFloat(const std::string& name, float fallback = 0.0f) const;
-    void SetColor(const std::string& name, Vector4 color);
-    Vector4 GetColor(const std::string& name, Vector4 fallback = Vector4(1.0f)) const;
+    void SetColor(const std::string& name, Color color);
+    Color GetColor(const std::string& name, Color fallback = Color::White) const;
     void SetVector(const std::string& name, Vector4 value);
     Vector4 GetVector(const std::string& name, Vector4 fallback = Vector4(0.0f)) const;
     void SetTexture(const std::string& name, Ref<Texture> texture);
@@ -72,8 +73,8 @@ public:
     bool HasProperty(const std::string& name) const;
 
     /// The main colour and texture, which every shader of ours multiplies in.
-    Vector4 MainColor() const { return GetColor("color"); }
-    void SetMainColor(Vector4 color) { SetColor("color", color); }
+    Color MainColor() const { return GetColor("color"); }
+    void SetMainColor(Color color) { SetColor("color", color); }
     Ref<Texture> MainTexture() const { return GetTexture("mainTexture"); }
     void SetMainTexture(Ref<Texture> texture) { SetTexture("mainTexture", texture); }
 
@@ -99,7 +100,7 @@ public:
     void SetStencil(const StencilState& stencil);
 
     const std::map<std::string, float>& Floats() const { return _floats; }
-    const std::map<std::string, Vector4>& Colors() const { return _colors; }
+    const std::map<std::string, Color>& Colors() const { return _colors; }
     const std::map<std::string, Vector4>& Vectors() const { return _vectors; }
     const std::map<std::string, Ref<Texture>>& Textures() const { return _textures; }
 
@@ -120,7 +121,7 @@ private:
     std::string _shader;
     std::string _name;
     std::map<std::string, float> _floats;
-    std::map<std::string, Vector4> _colors;
+    std::map<std::string, Color> _colors;
     std::map<std::string, Vector4> _vectors;
     std::map<std::string, Ref<Texture>> _textures;
     std::set<std::string> _keywords;
