@@ -219,9 +219,8 @@ std::vector<ParticleDraw> ParticleMeshes::Build(const Camera& camera,
         AddTrails(trailMaterial == material ? billboards : trails, *system, space, view);
         AddBillboards(billboards, *system, space, view);
 
-        MeshBounds billboardBounds = billboards.Bounds();
-        MeshBounds trailBounds = trails.Bounds();
-        MeshBounds whole = Union(billboardBounds, trailBounds);
+        // Both draws of a system sort as one, trails first.
+        MeshBounds whole = Union(billboards.Bounds(), trails.Bounds());
         if (whole.IsEmpty())
             continue;
         if (!inView(whole)) {
@@ -232,11 +231,11 @@ std::vector<ParticleDraw> ParticleMeshes::Build(const Camera& camera,
             if (!entry.trails)
                 entry.trails = std::make_unique<Mesh>(MeshData{}, system->Owner().Name() + " trails");
             entry.trails->SetData(std::move(trails));
-            draws.push_back({entry.trails.get(), trailMaterial, trailBounds, settings.sortingOrder});
+            draws.push_back({entry.trails.get(), trailMaterial, whole, settings.sortingOrder});
         }
         if (!billboards.IsEmpty()) {
             entry.billboards->SetData(std::move(billboards));
-            draws.push_back({entry.billboards.get(), material, billboardBounds, settings.sortingOrder});
+            draws.push_back({entry.billboards.get(), material, whole, settings.sortingOrder});
         }
     }
     return draws;

@@ -17,7 +17,7 @@ class ParticleSystem;
 struct ParticleDraw {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
-    MeshBounds bounds; ///< in the world
+    MeshBounds bounds; ///< in the world, around the whole system
     int sortingOrder = 0;
 };
 
