@@ -20,8 +20,10 @@ ControlAction::~ControlAction() = default;
 
 ControlAction& ControlAction::Bind(ControlBinding binding) {
     _bindings.push_back(std::move(binding));
-    if (_enabled)
+    if (_enabled) {
         _lastReads.push_back(_bindings.back().Read(Controls::Current()));
+        _reads.push_back(_lastReads.back());
+    }
     return *this;
 }
 
@@ -31,7 +33,8 @@ void ControlAction::Enable() {
     Controls& controls = Controls::Current();
     controls.ActionEnabled(*this);
     _enabled = true;
-    _lastReads = ReadAll(controls);
+    ReadAll(controls, _lastReads);
+    _reads = _lastReads;
     _waitForRelease = _kind == ActionKind::Button && glm::length(Strongest(_lastReads)) >= PressPoint;
 }
 
@@ -59,12 +62,10 @@ bool ControlAction::CancelledThisFrame() const {
     return _cancelledFrame != 0 && _cancelledFrame == CurrentFrame();
 }
 
-std::vector<Vector2> ControlAction::ReadAll(const Controls& controls) const {
-    std::vector<Vector2> reads;
-    reads.reserve(_bindings.size());
-    for (const ControlBinding& binding : _bindings)
-        reads.push_back(binding.Read(controls));
-    return reads;
+void ControlAction::ReadAll(const Controls& controls, std::vector<Vector2>& reads) const {
+    reads.resize(_bindings.size());
+    for (size_t i = 0; i < _bindings.size(); ++i)
+        reads[i] = _bindings[i].Read(controls);
 }
 
 Vector2 ControlAction::Strongest(const std::vector<Vector2>& reads) {
@@ -76,8 +77,11 @@ Vector2 ControlAction::Strongest(const std::vector<Vector2>& reads) {
 }
 
 void ControlAction::Update(const Controls& controls) {
-    std::vector<Vector2> reads = ReadAll(controls);
-    std::vector<Vector2> lastReads = std::exchange(_lastReads, reads);
+    // The two lists trade places each frame, so their storage is kept.
+    std::swap(_reads, _lastReads);
+    ReadAll(controls, _reads);
+    const std::vector<Vector2>& reads = _reads;
+    const std::vector<Vector2>& lastReads = _lastReads;
 
     if (_kind == ActionKind::Track) {
         for (size_t i = 0; i < reads.size(); ++i)

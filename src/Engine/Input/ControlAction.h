@@ -59,7 +59,7 @@ public:
 private:
     friend class Controls;
 
-    std::vector<Vector2> ReadAll(const Controls& controls) const;
+    void ReadAll(const Controls& controls, std::vector<Vector2>& reads) const;
     static Vector2 Strongest(const std::vector<Vector2>& reads);
     /// Reads the bindings and raises what changed.
     void Update(const Controls& controls);
@@ -71,6 +71,7 @@ private:
     ActionKind _kind;
     ControlMap* _map;
     std::vector<ControlBinding> _bindings;
+    std::vector<Vector2> _reads; ///< per binding, as read this frame
     std::vector<Vector2> _lastReads; ///< per binding, as last read
     bool _enabled = false;
     bool _waitForRelease = false; ///< a button that was held when enabled

@@ -114,6 +114,8 @@ void Controls::BeginFrame() {
 }
 
 void Controls::TakeQueuedEvents() {
+    if (_queue.empty())
+        return;
     // A finger or key changes once a frame at most; what follows its second change waits for the next frame.
     // Fingers are channels from 0 up, keys below 0.
     auto channelOf = [](const PlatformEvent& event) {
@@ -242,9 +244,10 @@ void Controls::CancelEverything() {
 }
 
 void Controls::UpdateActions() {
-    std::vector<Ref<ControlAction>> actions = _actions;
-    for (const Ref<ControlAction>& ref : actions)
-        if (ControlAction* action = ref.Get(); action && action->IsEnabled())
+    // An action's handlers may enable others, which join the end of the list and wait for the next frame.
+    const size_t count = _actions.size();
+    for (size_t i = 0; i < count; ++i)
+        if (ControlAction* action = _actions[i].Get(); action && action->IsEnabled())
             action->Update(*this);
     std::erase_if(_actions, [](const Ref<ControlAction>& ref) { return !ref || !ref->IsEnabled(); });
 }

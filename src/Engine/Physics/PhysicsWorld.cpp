@@ -298,6 +298,21 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<btTriangleMesh>> meshGraveyard;
     std::vector<TriggerPair> triggerPairs;
     std::vector<ContactPair> contactPairs;
+    enum class EventKind { Enter, Stay, Exit };
+    struct TriggerEvent {
+        EventKind kind;
+        Ref<Collider> first, second;
+        size_t order;
+    };
+    struct ContactEvent {
+        EventKind kind;
+        ContactPair pair;
+    };
+    // A step's working lists, kept between steps so that their storage is reused.
+    std::vector<TriggerPair> overlapBuffer;
+    std::vector<ContactPair> touchBuffer;
+    std::vector<TriggerEvent> triggerEventBuffer;
+    std::vector<ContactEvent> contactEventBuffer;
     bool resolveAll = true;
     bool bodiesUnsorted = true;
     float dampingStep = 0;
@@ -1236,9 +1251,30 @@ void PhysicsWorld::Impl::PurgePairs(uint64_t id) {
 
 namespace {
 
+/// A short list of components that keeps its first entries inline.
+class SmallRefList {
+public:
+    void Add(Component* component) {
+        if (_count < _inline.size())
+            _inline[_count] = component;
+        else
+            _more.emplace_back(component);
+        ++_count;
+    }
+    const Ref<Component>* begin() const { return _inline.data(); }
+    const Ref<Component>* end() const { return _inline.data() + std::min(_count, _inline.size()); }
+    const std::vector<Ref<Component>>& More() const { return _more; }
+
+private:
+    std::array<Ref<Component>, 16> _inline;
+    std::vector<Ref<Component>> _more;
+    size_t _count = 0;
+};
+
 template <class Call>
 void RaiseTo(const SceneObject& object, const SceneObject* second, bool triggers, const char* hook, Call call) {
-    std::vector<Ref<Component>> receivers;
+    // Receivers are gathered first, since a handler may add or remove components; a few fit without allocating.
+    SmallRefList receivers;
     const SceneObject* objects[] = {&object, second == &object ? nullptr : second};
     for (const SceneObject* at : objects) {
         if (!at)
@@ -1246,12 +1282,17 @@ void RaiseTo(const SceneObject& object, const SceneObject* second, bool triggers
         for (auto& component : at->Components()) {
             const HookSet& hooks = component->Type().hooks;
             if (triggers ? hooks.triggers : hooks.collisions)
-                receivers.emplace_back(component.get());
+                receivers.Add(component.get());
         }
     }
-    for (Ref<Component>& receiver : receivers)
+    auto raise = [&](const Ref<Component>& receiver) {
         if (Component* component = receiver.Get())
             World::Guard(*component, hook, [&] { call(*component); });
+    };
+    for (const Ref<Component>& receiver : receivers)
+        raise(receiver);
+    for (const Ref<Component>& receiver : receivers.More())
+        raise(receiver);
 }
 
 } // namespace
@@ -1324,7 +1365,8 @@ void PhysicsWorld::Impl::FindOverlaps(std::vector<TriggerPair>& overlaps) {
                                  object.getWorldTransform() * compound->getChildTransform(i)});
         }
     };
-    std::vector<Part> first, second;
+    // Reused from step to step, so that a settled pile allocates nothing; nothing here calls out while they are in use.
+    static thread_local std::vector<Part> first, second;
     btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         auto* objectA = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
@@ -1349,9 +1391,11 @@ void PhysicsWorld::Impl::FindOverlaps(std::vector<TriggerPair>& overlaps) {
 }
 
 void PhysicsWorld::Impl::GatherContacts(float step) {
-    std::vector<TriggerPair> overlaps;
+    std::vector<TriggerPair>& overlaps = overlapBuffer;
+    overlaps.clear();
     FindOverlaps(overlaps);
-    std::vector<ContactPair> touches;
+    std::vector<ContactPair>& touches = touchBuffer;
+    touches.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         int count = manifold->getNumContacts();
@@ -1414,28 +1458,23 @@ void PhysicsWorld::Impl::GatherContacts(float step) {
                     [](const ContactPair& x, const ContactPair& y) { return x.low == y.low && x.high == y.high; }),
         touches.end());
 
-    enum class Kind { Enter, Stay, Exit };
-    struct TriggerEvent {
-        Kind kind;
-        Ref<Collider> first, second;
-    };
-    struct ContactEvent {
-        Kind kind;
-        ContactPair pair;
-    };
-    std::vector<TriggerEvent> triggerEvents;
-    std::vector<ContactEvent> contactEvents;
+    using Kind = EventKind;
+    std::vector<TriggerEvent>& triggerEvents = triggerEventBuffer;
+    std::vector<ContactEvent>& contactEvents = contactEventBuffer;
+    triggerEvents.clear();
+    contactEvents.clear();
     {
         size_t i = 0, j = 0;
         while (i < triggerPairs.size() || j < overlaps.size()) {
             if (j >= overlaps.size() || (i < triggerPairs.size() && triggerPairs[i] < overlaps[j])) {
-                triggerEvents.push_back({Kind::Exit, triggerPairs[i].first, triggerPairs[i].second});
+                triggerEvents.push_back(
+                    {Kind::Exit, triggerPairs[i].first, triggerPairs[i].second, triggerEvents.size()});
                 ++i;
             } else if (i >= triggerPairs.size() || overlaps[j] < triggerPairs[i]) {
-                triggerEvents.push_back({Kind::Enter, overlaps[j].first, overlaps[j].second});
+                triggerEvents.push_back({Kind::Enter, overlaps[j].first, overlaps[j].second, triggerEvents.size()});
                 ++j;
             } else {
-                triggerEvents.push_back({Kind::Stay, overlaps[j].first, overlaps[j].second});
+                triggerEvents.push_back({Kind::Stay, overlaps[j].first, overlaps[j].second, triggerEvents.size()});
                 ++i;
                 ++j;
             }
@@ -1460,11 +1499,14 @@ void PhysicsWorld::Impl::GatherContacts(float step) {
             }
         }
     }
-    triggerPairs = std::move(overlaps);
-    contactPairs = std::move(touches);
+    triggerPairs.swap(overlaps);
+    contactPairs.swap(touches);
 
-    std::stable_partition(triggerEvents.begin(), triggerEvents.end(),
-                          [](const TriggerEvent& event) { return event.kind == Kind::Exit; });
+    // Exits go first, then enters and stays, each in pair order.
+    std::sort(triggerEvents.begin(), triggerEvents.end(), [](const TriggerEvent& a, const TriggerEvent& b) {
+        return (a.kind == Kind::Exit) > (b.kind == Kind::Exit) ||
+               ((a.kind == Kind::Exit) == (b.kind == Kind::Exit) && a.order < b.order);
+    });
     for (const TriggerEvent& event : triggerEvents) {
         for (int side = 0; side < 2; ++side) {
             Collider* self = (side == 0 ? event.first : event.second).Get();

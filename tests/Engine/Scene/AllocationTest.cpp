@@ -1,3 +1,12 @@
+#include "Engine/Input/Controls.h"
+#include "Engine/Input/PointerInput.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Tween/TransformTweens.h"
 #include "Support/TestWorld.h"
 
 #include <atomic>
@@ -61,6 +70,15 @@ protected:
 };
 REGISTER_COMPONENT(Busy, Component);
 
+class Listener : public Component {
+public:
+    int entered = 0;
+
+protected:
+    void OnTriggerEnter(Collider&) override { ++entered; }
+};
+REGISTER_COMPONENT(Listener, Component);
+
 class AllocationTest : public TestWorld {};
 
 TEST_F(AllocationTest, AFrameInWhichNothingIsCreatedAllocatesNothing) {
@@ -74,7 +92,30 @@ TEST_F(AllocationTest, AFrameInWhichNothingIsCreatedAllocatesNothing) {
         busy.Ticked.Add(&busy, &Busy::OnTick);
         busy.StartRoutine(busy.Wait());
     }
-    Step(10);
+    // The engine's modules at rest: bodies on a floor inside a listening trigger, a looping tween, input, a camera.
+    world.AddSystem(std::make_unique<RenderSystem>());
+    Controls::Install(world);
+    SceneObject::Create("Events").AddComponent<PointerInput>();
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject& floor = SceneObject::Create("Floor");
+    floor.AddComponent<BoxCollider>().SetSize({20, 1, 20});
+    SceneObject& bin = SceneObject::Create("Bin");
+    auto& inside = bin.AddComponent<BoxCollider>();
+    inside.SetSize({20, 4, 20});
+    inside.SetTrigger(true);
+    Listener& listener = bin.AddComponent<Listener>();
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& good = SceneObject::Create("Good");
+        good.GetTransform().SetPosition({float(i % 5) - 2, 1 + float(i / 5), 0});
+        good.AddComponent<Rigidbody>();
+        good.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+        auto& touch = SceneObject::Create("Touch", &good.GetTransform()).AddComponent<SphereCollider>();
+        touch.SetTrigger(true);
+    }
+    SceneObject& spinner = SceneObject::Create("Spinner");
+    TweenLocalPosition(spinner.GetTransform(), {0, 1, 0}, 0.5f).SetLoops(-1, LoopMode::Yoyo);
+    StepSeconds(3);
+    ASSERT_GT(listener.entered, 0) << "the trigger is listened to, so its pairs are tracked";
 
     allocations = 0;
     counting = true;
