@@ -554,6 +554,8 @@ SceneObject& World::Clone(const SceneObject& original, const ClonePlacement& pla
         object->_layer = source._layer;
         object->_activeSelf = source._activeSelf;
         copy.map[&source] = object.get();
+        if (source._transform->_type != object->_transform->_type)
+            object->ReplaceTransform(*source._transform->_type);
         copy.map[source._transform] = object->_transform;
         for (size_t i = 1; i < source._components.size(); ++i) {
             const Component& component = *source._components[i];
