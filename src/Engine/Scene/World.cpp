@@ -596,6 +596,7 @@ SceneObject& World::Clone(const SceneObject& original, const ClonePlacement& pla
         scene->_roots.push_back(std::move(root));
     transform._worldDirty = false;
     transform.Invalidate();
+    transform.OnParentChanged();
     if (placement.keepWorldPose)
         transform.SetPositionAndRotation(worldPosition, worldRotation);
     if (placement.position || placement.rotation)

@@ -12,6 +12,10 @@ class MarkedTransform : public Transform {
 public:
     static void Describe(Fields<MarkedTransform>& fields) { fields.Add("_mark", &MarkedTransform::_mark); }
     int _mark = 0;
+    int parentChanges = 0;
+
+protected:
+    void OnParentChanged() override { ++parentChanges; }
 };
 REGISTER_COMPONENT(MarkedTransform, Transform);
 
@@ -50,6 +54,19 @@ TEST_F(TransformKindTest, CloneKeepsTheKindOfTransformAndItsFields) {
     ASSERT_NE(marked, nullptr);
     EXPECT_EQ(marked->_mark, 7);
     EXPECT_EQ(marked->LocalPosition(), Vector3(3, 0, 0));
+}
+
+TEST_F(TransformKindTest, AKindOfTransformHearsOfANewParentFromReparentingAndCloning) {
+    SceneObject& first = SceneObject::Create("First");
+    SceneObject& second = SceneObject::Create("Second");
+    SceneObject& object = SceneObject::Create("Panel", &first.GetTransform());
+    auto& marked = object.AddComponent<MarkedTransform>();
+
+    marked.SetParent(&second.GetTransform());
+    marked.SetParent(&second.GetTransform());
+    EXPECT_EQ(marked.parentChanges, 1) << "staying under the same parent is no change";
+    auto& copy = dynamic_cast<MarkedTransform&>(World::Current().Clone(object, {&first.GetTransform()}).GetTransform());
+    EXPECT_EQ(copy.parentChanges, 1);
 }
 
 } // namespace
