@@ -1,6 +1,8 @@
 #include "Engine/Ui/UiRect.h"
 
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Canvas.h"
 
 #include <vector>
 
@@ -175,4 +177,25 @@ std::array<Vector3, 4> UiRect::WorldCorners() const {
     for (Vector3& corner : corners)
         corner = TransformPoint(corner);
     return corners;
+}
+
+std::optional<Vector2> UiRect::ScreenToLocal(Vector2 screenPoint, const Camera& camera) const {
+    ViewRay ray = camera.ScreenRay(screenPoint);
+    Matrix4 toLocal = WorldToLocal();
+    Vector3 origin = Vector3(toLocal * Vector4(ray.origin, 1.0f));
+    Vector3 direction = Vector3(toLocal * Vector4(ray.direction, 0.0f));
+    if (std::abs(direction.z) < 1e-9f)
+        return std::nullopt;
+    float along = -origin.z / direction.z;
+    if (along < 0.0f)
+        return std::nullopt;
+    return Vector2(origin + direction * along);
+}
+
+std::optional<Vector2> UiRect::ScreenToLocal(Vector2 screenPoint) const {
+    Canvas* canvas = Owner().GetComponentInParent<Canvas>(true);
+    Camera* camera = canvas ? canvas->Root().ViewCamera() : nullptr;
+    if (!camera)
+        return std::nullopt;
+    return ScreenToLocal(screenPoint, *camera);
 }

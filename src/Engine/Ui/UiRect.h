@@ -4,7 +4,10 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Scene/Transform.h"
 
+class Camera;
+
 #include <array>
+#include <optional>
 #include <string>
 
 /// Implemented by components that follow the size of their object's rectangle.
@@ -62,6 +65,11 @@ public:
     std::array<Vector3, 4> WorldCorners() const;
     /// The same four in this object's own space.
     std::array<Vector3, 4> LocalCorners() const;
+    /// Where a screen point's ray from the camera meets this rectangle's plane, in its own space; none when the
+    /// ray runs along the plane or meets it behind the camera.
+    std::optional<Vector2> ScreenToLocal(Vector2 screenPoint, const Camera& camera) const;
+    /// The same through the view of the canvas above (the screen's view for an overlay).
+    std::optional<Vector2> ScreenToLocal(Vector2 screenPoint) const;
     /// The parent's rectangle transform, or nullptr at the root or under a plain transform.
     UiRect* ParentRect() const;
 
