@@ -23,7 +23,9 @@ void UiRect::Describe(Fields<UiRect>& fields) {
 }
 
 UiRect& UiRect::Create(std::string name, Transform* parent) {
-    return Ensure(SceneObject::Create(std::move(name), parent));
+    UiRect& rect = Ensure(SceneObject::Create(std::move(name), parent));
+    rect.SetAnchoredPosition(Vector2(0.0f));
+    return rect;
 }
 
 UiRect& UiRect::Ensure(SceneObject& object) {

@@ -25,7 +25,7 @@ class UiRect : public Transform {
 public:
     static void Describe(Fields<UiRect>& fields);
 
-    /// A new object with a rectangle transform, under parent (keeping its local pose) or at the root.
+    /// A new object with a rectangle transform, under parent or at the root, at anchored position 0.
     static UiRect& Create(std::string name, Transform* parent = nullptr);
     /// The object's rectangle transform, replacing its plain transform first when it has none.
     static UiRect& Ensure(SceneObject& object);

@@ -9,6 +9,10 @@ class StackLayout : public UiLayout {
 public:
     static void Describe(Fields<StackLayout>& fields);
 
+    StackLayout() = default;
+    /// 0 for a row, 1 for a column.
+    explicit StackLayout(int axis) : _axis(axis == 0 ? 0 : 1) {}
+
     /// 0 stacks along x (a row), 1 along y (a column).
     int Axis() const { return _axis; }
     void SetAxis(int axis);
@@ -42,11 +46,11 @@ private:
 /// Children side by side, left to right.
 class RowLayout : public StackLayout {
 public:
-    RowLayout() { SetAxis(0); }
+    RowLayout() : StackLayout(0) {}
 };
 
 /// Children one under another, top to bottom.
 class ColumnLayout : public StackLayout {
 public:
-    ColumnLayout() { SetAxis(1); }
+    ColumnLayout() : StackLayout(1) {}
 };
