@@ -79,5 +79,3 @@ void CloneTemplate(benchmark::State& state) {
 BENCHMARK(CloneTemplate)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

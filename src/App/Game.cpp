@@ -3,6 +3,7 @@
 #include <random>
 
 #include "Engine/Content/Resources.h"
+#include "Engine/Input/Controls.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Rendering/GameScreen.h"
 #include "Engine/Rendering/GraphicsDevice.h"
@@ -21,6 +22,7 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
     _world = std::make_unique<World>();
     _world->AddSystem(std::make_unique<SettingsWriter>());
     _world->AddSystem(std::make_unique<RenderSystem>());
+    Controls::Install(*_world);
     Resources::InstallSceneBuilder(*_world);
     JavaBridge::Install(*_world);
     PublisherSdk::Install(*_world, _folder.Path());
@@ -40,6 +42,7 @@ void Game::AttachWindow(Window& window) {
 }
 
 void Game::HandleEvents(std::span<const PlatformEvent> events) {
+    _world->GetSystem<Controls>()->Feed(events);
     for (const PlatformEvent& event : events) {
         switch (event.type) {
         case PlatformEvent::Type::Quit:

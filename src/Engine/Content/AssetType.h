@@ -60,4 +60,4 @@ const AssetType& RegisterAsset(const char* name) {
 /// Registers an asset type under its class name, with its direct base, in its source file. Content names the
 /// type in an asset file's "asset" member.
 #define REGISTER_ASSET(Type, BaseType)                                                                                 \
-    static const AssetType& QY_CONCAT(assetRegistration, __LINE__) = detail::RegisterAsset<Type, BaseType>(#Type)
+    static const AssetType& QY_CONCAT(assetRegistration, __LINE__) = ::detail::RegisterAsset<Type, BaseType>(#Type)

@@ -3,6 +3,8 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Math/Vector.h"
 
+#include <cstdint>
+
 class Camera;
 class SceneObject;
 
@@ -21,8 +23,12 @@ struct PointerEvent {
     Ref<Camera> pressCamera; ///< the camera whose ray found the pressed object
     bool used = false; ///< a handler may mark the event as dealt with
     bool dragging = false; ///< a drag has begun for this press
-    int clickCount = 0;
+    int clickCount = 0; ///< presses in quick succession on the same object, counting this one from 1
+    uint64_t press = 0; ///< which press this record belongs to; 0 before the first
 };
+
+/// The kinds of pointer event, one for each handler interface below.
+enum class PointerEventKind { Down, Up, Click, Enter, Exit, PotentialDrag, BeginDrag, Drag, EndDrag };
 
 /// Pointer handlers: a component implements those it answers. An event goes to every enabled handler of its kind on
 /// the object under the pointer, or on its nearest ancestor that has one.
@@ -74,3 +80,15 @@ public:
     virtual ~IEndDrag() = default;
     virtual void OnEndDrag(PointerEvent& event) = 0;
 };
+
+/// Sends the record to every enabled handler of that kind on object itself (not its ancestors), each guarded like
+/// a hook. An end drag sent this way for a press in progress ends its drag: its real release sends none.
+/// Gives whether any handler took it.
+bool SendPointerEvent(SceneObject& object, PointerEventKind kind, PointerEvent& event);
+/// The object itself or its nearest ancestor with an enabled handler of that kind, or nullptr.
+SceneObject* FindPointerTarget(SceneObject* object, PointerEventKind kind);
+
+namespace detail {
+/// SendPointerEvent without its effect on the press in progress; the pointer events' own path.
+bool DeliverPointerEvent(SceneObject& object, PointerEventKind kind, PointerEvent& event);
+} // namespace detail

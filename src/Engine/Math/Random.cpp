@@ -1,5 +1,7 @@
 #include "Engine/Math/Random.h"
 
+#include "Engine/Core/RunState.h"
+
 #include <bit>
 #include <cmath>
 
@@ -21,8 +23,8 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
 } // namespace
 
 Random& Random::Shared() {
-    static Random shared;
-    return shared;
+    static RunStatic<Random> shared;
+    return *shared;
 }
 
 void Random::Reseed(std::uint64_t seed) {

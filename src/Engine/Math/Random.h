@@ -18,7 +18,7 @@ public:
 
     explicit Random(std::uint64_t seed = 0) { Reseed(seed); }
 
-    /// The game's shared generator. Seed picks its stream; until then it runs from seed 0.
+    /// The game's shared generator, one per run. Seed picks its stream; until then it runs from seed 0.
     static Random& Shared();
     /// Restarts the shared generator from seed.
     static void Seed(std::uint64_t seed) { Shared().Reseed(seed); }

@@ -97,4 +97,4 @@ const ComponentType& RegisterComponent(const char* name) {
 /// Registers a component type under its class name, with its direct base, in its source file.
 #define REGISTER_COMPONENT(Type, BaseType)                                                                             \
     static const ComponentType& QY_CONCAT(componentRegistration, __LINE__) =                                           \
-        detail::RegisterComponent<Type, BaseType>(#Type)
+        ::detail::RegisterComponent<Type, BaseType>(#Type)

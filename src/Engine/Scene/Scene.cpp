@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/SceneObject.h"
 
+Scene::Scene(std::string name) : _name(std::move(name)) {}
+
 Scene::~Scene() = default;
 
 SceneObject* Scene::FindRoot(std::string_view name) const {

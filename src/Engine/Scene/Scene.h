@@ -11,7 +11,7 @@ class SceneObject;
 /// A set of root objects loaded under one name. Scenes are owned by the world; several may be loaded at once.
 class Scene final : public Object {
 public:
-    explicit Scene(std::string name) : _name(std::move(name)) {}
+    explicit Scene(std::string name);
     ~Scene() override;
 
     const std::string& Name() const { return _name; }

@@ -17,9 +17,8 @@ void Transform::Describe(Fields<Transform>& fields) {
     fields.Add("scale", &Transform::_localScale);
 }
 
+// Every change counts, also one that follows another before anyone read the pose: watchers compare versions.
 void Transform::Invalidate() {
-    if (_worldDirty)
-        return;
     _worldDirty = true;
     ++_poseVersion;
     OnPoseChanged();

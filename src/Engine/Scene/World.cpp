@@ -338,8 +338,13 @@ Scene& World::LoadScene(std::string name) {
         throw;
     }
     scene._loaded = true;
-    for (size_t i = 0; i < scene._roots.size(); ++i)
-        scene._roots[i]->RefreshActive(true);
+    // A waking root may move itself or others out of the scene; every root that was built still wakes once.
+    std::vector<Ref<SceneObject>> roots;
+    for (auto& root : scene._roots)
+        roots.emplace_back(root.get());
+    for (Ref<SceneObject>& root : roots)
+        if (SceneObject* object = root.Get(); object && !object->_destroying)
+            object->RefreshActive(true);
     SceneLoaded.Raise(scene);
     return scene;
 }

@@ -87,6 +87,7 @@ protected:
             setenv("QUILLORY_CONTENT", _previous->c_str(), 1);
         else
             unsetenv("QUILLORY_CONTENT");
+        TestWorld::TearDown();
     }
 
 private:

@@ -200,3 +200,29 @@ TEST_F(SceneTest, ScenesLoadOnTopAndUnloadOverFramesWhileKeptObjectsLiveOn) {
 }
 
 } // namespace
+
+namespace {
+
+class Emigrant : public Component {
+protected:
+    void OnCreate() override { World::Current().KeepAcrossScenes(Owner()); }
+};
+REGISTER_COMPONENT(Emigrant, Component);
+
+class SceneWakeTest : public TestWorld {};
+
+TEST_F(SceneWakeTest, ARootThatMovesItselfOutWhileWakingLeavesNoOtherRootAsleep) {
+    world.SetSceneBuilder([](Scene& scene) {
+        SceneObject::CreateIn(scene, "Keeper").AddComponent<Emigrant>();
+        SceneObject::CreateIn(scene, "Shelf");
+        SceneObject::CreateIn(scene, "Counter");
+    });
+    Scene& scene = world.LoadScene("Shop");
+    ASSERT_EQ(scene.RootCount(), 2u);
+    for (auto& root : scene.Roots())
+        EXPECT_TRUE(root->ActiveInHierarchy()) << root->Name();
+    ASSERT_NE(world.FindObject("Keeper"), nullptr);
+    EXPECT_TRUE(world.FindObject("Keeper")->ActiveInHierarchy());
+}
+
+} // namespace
