@@ -1,5 +1,6 @@
 #include "Engine/Ui/InterfaceSystem.h"
 
+#include "Engine/Input/Controls.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Drawable.h"
 #include "Engine/Rendering/GameScreen.h"
@@ -93,7 +94,14 @@ void InterfaceSystem::RunPhase(FramePhase phase) {
         Refresh();
 }
 
+void InterfaceSystem::OnQuit() {
+    if (Controls* controls = Controls::Find())
+        controls->RemoveRaycaster(*this);
+}
+
 void InterfaceSystem::Refresh() {
+    if (Controls* controls = Controls::Find())
+        controls->AddRaycaster(*this);
     LayoutRebuild::RunPending();
     Collect();
     GlyphAtlas::UploadAll();
@@ -239,7 +247,7 @@ void InterfaceSystem::PaintOverCamera(RenderSystem& renderer, Camera& camera) {
     Paint(renderer, layers, camera);
 }
 
-std::vector<UiHit> InterfaceSystem::Raycast(Vector2 screenPoint) {
+std::vector<UiHit> InterfaceSystem::RaycastAll(Vector2 screenPoint) {
     struct Found {
         UiHit hit;
         std::tuple<int, float, int, float, size_t, size_t> rank; ///< greater is nearer the eye
@@ -304,6 +312,23 @@ std::vector<UiHit> InterfaceSystem::Raycast(Vector2 screenPoint) {
     for (const Found& entry : found)
         hits.push_back(entry.hit);
     return hits;
+}
+
+std::optional<PointerHit> InterfaceSystem::Raycast(Vector2 screenPoint) {
+    std::vector<UiHit> hits = RaycastAll(screenPoint);
+    if (hits.empty())
+        return std::nullopt;
+    const UiHit& top = hits.front();
+    const Canvas* canvas = top.canvas.Get();
+    PointerHit hit;
+    hit.object = top.object;
+    if (canvas && !DrawsOnScreen(*canvas))
+        hit.camera = top.camera;
+    hit.worldPosition = top.worldPosition;
+    hit.worldNormal = top.worldNormal;
+    hit.distance = top.distance;
+    hit.rank = HitRank::Interface;
+    return hit;
 }
 
 int InterfaceSystem::CollectedQuadCount() const {

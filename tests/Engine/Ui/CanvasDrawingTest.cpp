@@ -125,6 +125,19 @@ TEST_F(CanvasDrawingTest, CameraCanvasAtANegativePlaneDistanceIsSeenByAnOrthogra
     EXPECT_EQ(ScreenPixel(picture, {300, 960}), glm::u8vec4(0, 0, 0, 255));
 }
 
+TEST_F(CanvasDrawingTest, MirroredGraphicsDrawFromEitherSide) {
+    Canvas& screen = AddOverlay();
+    UiImage& flipped = AddBox(screen.GetTransform(), {100, 100, 300, 300}, Color::Red, "Flipped");
+    flipped.GetTransform().SetLocalScale({-1, 1, 1});
+    UiImage& turned = AddBox(screen.GetTransform(), {600, 600, 300, 300}, Color::Green, "Turned");
+    turned.GetTransform().SetLocalEulerAngles({0, 180, 0});
+    Step();
+
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(ScreenPixel(picture, {50, 250}), glm::u8vec4(255, 0, 0, 255)) << "mirrored about its left edge";
+    EXPECT_EQ(ScreenPixel(picture, {450, 750}), glm::u8vec4(0, 255, 0, 255)) << "seen from behind";
+}
+
 TEST_F(CanvasDrawingTest, QuadsOfOneTextureShareADrawCall) {
     Canvas& screen = AddOverlay();
     for (int i = 0; i < 20; ++i)

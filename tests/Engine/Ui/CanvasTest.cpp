@@ -17,7 +17,7 @@ protected:
 
     std::vector<std::string> NamesAt(Vector2 point) {
         std::vector<std::string> names;
-        for (const UiHit& hit : InterfaceSystem::Current().Raycast(point))
+        for (const UiHit& hit : InterfaceSystem::Current().RaycastAll(point))
             names.push_back(hit.object->Name());
         return names;
     }
@@ -51,6 +51,14 @@ TEST_F(CanvasTest, TouchesFindTheTopmostGraphicAcrossCanvasOrdersAndNestedOverri
     EXPECT_EQ(NamesAt({540, 960}), (std::vector<std::string>{"Front", "Popup", "Back"}))
         << "without its own order the nested canvas sorts with its parent";
     EXPECT_EQ(NamesAt({540 + 180, 960}), std::vector<std::string>{"Back"});
+
+    // The pointer system sees the topmost graphic, ranked in front of the 3D world.
+    std::optional<PointerHit> hit = InterfaceSystem::Current().Raycast({540, 960});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->Name(), "Front");
+    EXPECT_EQ(hit->rank, HitRank::Interface);
+    EXPECT_FALSE(hit->camera) << "an overlay has no camera";
+    EXPECT_FALSE(hit->worldObject);
 }
 
 TEST_F(CanvasTest, CameraCanvasAtANegativePlaneDistanceTakesTouches) {
@@ -68,7 +76,7 @@ TEST_F(CanvasTest, CameraCanvasAtANegativePlaneDistanceTakesTouches) {
     AddImage(root, "Badge", {300, 0}, {200, 200});
     Step();
 
-    std::vector<UiHit> hits = InterfaceSystem::Current().Raycast({540 + 300, 960});
+    std::vector<UiHit> hits = InterfaceSystem::Current().RaycastAll({540 + 300, 960});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].object->Name(), "Badge");
     EXPECT_EQ(hits[0].camera.Get(), &camera);

@@ -1,9 +1,11 @@
+#include "Engine/Input/Controls.h"
+#include "Engine/Input/PointerInput.h"
+#include "Engine/Input/SyntheticInput.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Engine/Ui/Controls/Toggle.h"
 #include "Engine/Ui/Controls/ToggleGroup.h"
 #include "Engine/Ui/UiGroup.h"
-#include "UiFinger.h"
 #include "UiFixture.h"
 
 namespace {
@@ -15,8 +17,29 @@ public:
 };
 REGISTER_COMPONENT(RightHalfOnly, Component);
 
-class ControlsTest : public UiFixture {
+/// The interface under the real pointer system, with fingers made up at game-screen points.
+class UiControlsTest : public UiFixture {
 protected:
+    /// Down in one frame, up in the next.
+    void Tap(Vector2 point) {
+        int finger = fingers.Press(point);
+        Step();
+        fingers.Release(finger);
+        Step();
+    }
+
+    /// Down, then moved to the end in steps of a frame each, then up.
+    void Drag(Vector2 from, Vector2 to, int steps = 10) {
+        int finger = fingers.Press(from);
+        Step();
+        for (int i = 1; i <= steps; ++i) {
+            fingers.Move(finger, glm::mix(from, to, float(i) / float(steps)));
+            Step();
+        }
+        fingers.Release(finger);
+        Step();
+    }
+
     Button& AddButton(Transform& parent, Vector4 area, std::string name = "Button") {
         UiImage& image = AddBox(parent, area, Color::White, std::move(name));
         Button& button = image.Owner().AddComponent<Button>();
@@ -26,13 +49,15 @@ protected:
         return button;
     }
 
-    UiFinger finger;
+    Controls& controls = Controls::Install(world);
+    PointerInput& events = SceneObject::Create("Events").AddComponent<PointerInput>();
+    SyntheticInput fingers;
     int clicks = 0;
     int presses = 0;
     int releases = 0;
 };
 
-TEST_F(ControlsTest, ButtonClicksThroughTheRaycasterAndIsBlockedByGraphicsOverIt) {
+TEST_F(UiControlsTest, ButtonClicksThroughTheRaycasterAndIsBlockedByGraphicsOverIt) {
     Canvas& screen = AddOverlay();
     Button& button = AddButton(screen.GetTransform(), {100, 100, 400, 300});
     AddBox(screen.GetTransform(), {300, 100, 400, 100}, Color::Red, "Cover");
@@ -40,48 +65,46 @@ TEST_F(ControlsTest, ButtonClicksThroughTheRaycasterAndIsBlockedByGraphicsOverIt
     glass.SetTakesTouches(false);
     Step();
 
-    finger.Tap({200, 250});
+    Tap({200, 250});
     EXPECT_EQ(clicks, 1);
-    finger.Tap({400, 150});
+    Tap({400, 150});
     EXPECT_EQ(clicks, 1) << "the cover drawn over the button takes the touch";
-    finger.Tap({200, 350});
+    Tap({200, 350});
     EXPECT_EQ(clicks, 2) << "a graphic that takes no touches lets them through";
-    finger.Press({200, 250});
-    finger.MoveTo({700, 1000});
-    finger.Release();
+    Drag({200, 250}, {700, 1000});
     EXPECT_EQ(clicks, 2) << "no click when released elsewhere";
     EXPECT_EQ(button.State(), PressState::Normal);
 }
 
-TEST_F(ControlsTest, PressAndReleaseArriveWhenNotInteractableButNoClick) {
+TEST_F(UiControlsTest, PressAndReleaseArriveWhenNotInteractableButNoClick) {
     Canvas& screen = AddOverlay();
     Button& button = AddButton(screen.GetTransform(), {100, 100, 400, 300});
     UiGroup& group = screen.Owner().AddComponent<UiGroup>();
     Step();
 
     button.SetInteractable(false);
-    finger.Tap({200, 200});
+    Tap({200, 200});
     EXPECT_EQ(std::tuple(presses, releases, clicks), std::tuple(1, 1, 0));
     EXPECT_EQ(button.State(), PressState::Disabled);
 
     button.SetInteractable(true);
     group.SetInteractable(false);
-    finger.Tap({200, 200});
+    Tap({200, 200});
     EXPECT_EQ(std::tuple(presses, releases, clicks), std::tuple(2, 2, 0)) << "a group above switches it off";
 
     group.SetInteractable(true);
     group.SetAlpha(0.0f);
     Step();
-    finger.Tap({200, 200});
+    Tap({200, 200});
     EXPECT_EQ(clicks, 1) << "alpha 0 still takes touches";
 
     group.SetTakesTouches(false);
     Step();
-    finger.Tap({200, 200});
+    Tap({200, 200});
     EXPECT_EQ(presses, 3) << "a group that takes no touches lets nothing reach the button";
 }
 
-TEST_F(ControlsTest, HitFiltersRefusePointsOfAGraphic) {
+TEST_F(UiControlsTest, HitFiltersRefusePointsOfAGraphic) {
     Canvas& screen = AddOverlay();
     Button& button = AddButton(screen.GetTransform(), {0, 0, 1080, 400});
     // Opaque on the left half of the picture, see-through on the right.
@@ -91,36 +114,36 @@ TEST_F(ControlsTest, HitFiltersRefusePointsOfAGraphic) {
     button.Owner().GetComponent<UiImage>()->SetHitAlphaThreshold(0.5f);
     Step();
 
-    finger.Tap({200, 200});
-    finger.Tap({800, 200});
+    Tap({200, 200});
+    Tap({800, 200});
     EXPECT_EQ(clicks, 1) << "the see-through half refuses";
 
     button.Owner().GetComponent<UiImage>()->SetHitAlphaThreshold(0.0f);
     screen.Owner().AddComponent<RightHalfOnly>();
-    finger.Tap({200, 200});
-    finger.Tap({800, 200});
+    Tap({200, 200});
+    Tap({800, 200});
     EXPECT_EQ(clicks, 2) << "a filter on an ancestor refuses the left half";
 }
 
-TEST_F(ControlsTest, ButtonEasesItsTintAndScaleAtTimeScaleZero) {
+TEST_F(UiControlsTest, ButtonEasesItsTintAndScaleAtTimeScaleZero) {
     Canvas& screen = AddOverlay();
     Button& button = AddButton(screen.GetTransform(), {100, 100, 400, 300});
     button.SetTints(Color::White, Color::White, Color{0.5f, 0.5f, 0.5f, 1.0f}, Color::Gray);
     button.SetPressedScale(0.8f);
     Time::SetScale(0.0f);
     Step();
-    finger.Press({200, 200});
+    int finger = fingers.Press({200, 200});
     Step(30);
     EXPECT_EQ(button.State(), PressState::Pressed);
     EXPECT_NEAR(button.GetTransform().LocalScale().x, 0.8f, 0.01f);
     EXPECT_NEAR(button.Owner().GetComponent<UiImage>()->GetColor().r, 0.5f, 0.01f);
-    finger.Release();
+    fingers.Release(finger);
     Step(30);
     EXPECT_NEAR(button.GetTransform().LocalScale().x, 1.0f, 0.01f);
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ControlsTest, ToggleRaisesChangedForCodeAndFingersAndGroupsKeepOneOn) {
+TEST_F(UiControlsTest, ToggleRaisesChangedForCodeAndFingersAndGroupsKeepOneOn) {
     Canvas& screen = AddOverlay();
     ToggleGroup& group = screen.Owner().AddComponent<ToggleGroup>();
     std::vector<std::pair<std::string, bool>> changes;
@@ -137,27 +160,27 @@ TEST_F(ControlsTest, ToggleRaisesChangedForCodeAndFingersAndGroupsKeepOneOn) {
 
     music.SetOn(true);
     EXPECT_EQ(changes, (std::vector<std::pair<std::string, bool>>{{"Music", true}}));
-    finger.Tap({500, 100});
+    Tap({500, 100});
     EXPECT_TRUE(sound.IsOn());
     EXPECT_FALSE(music.IsOn());
     EXPECT_EQ(changes.size(), 3u) << "turning sound on turns music off, each raising";
     EXPECT_EQ(group.ActiveToggle(), &sound);
-    finger.Tap({500, 100});
+    Tap({500, 100});
     EXPECT_TRUE(sound.IsOn()) << "a group that allows none keeps its last one on";
     sound.SetOnQuietly(true);
     EXPECT_EQ(changes.size(), 3u);
 
     group.SetAllowsNone(true);
-    finger.Tap({500, 100});
+    Tap({500, 100});
     EXPECT_FALSE(sound.IsOn());
     EXPECT_EQ(changes.back(), (std::pair<std::string, bool>{"Sound", false}));
 }
 
-class ScrollViewTest : public ControlsTest {
+class ScrollViewTest : public UiControlsTest {
 protected:
     /// A 400 x 400 viewport at (100, 100) with a column of content 1200 tall, its top at the viewport's top.
     void SetUp() override {
-        ControlsTest::SetUp();
+        UiControlsTest::SetUp();
         if (IsSkipped())
             return;
         Canvas& screen = AddOverlay();
@@ -172,15 +195,6 @@ protected:
         scroll->SetContent(content);
         scroll->SetScrollsAlong(0, false);
         Step();
-    }
-
-    void Drag(Vector2 from, Vector2 to) {
-        finger.Press(from);
-        for (int i = 1; i <= 10; ++i) {
-            finger.MoveTo(glm::mix(from, to, float(i) / 10.0f));
-            Step();
-        }
-        finger.Release();
     }
 
     ScrollView* scroll = nullptr;
@@ -214,7 +228,7 @@ TEST_F(ScrollViewTest, ElasticContentStretchesAndSpringsBackAtTimeScaleZero) {
 TEST_F(ScrollViewTest, DraggingTheListFromAButtonInItClicksNothing) {
     AddButton(*content, {0, 900, 400, 300});
     Step();
-    finger.Tap({300, 400});
+    Tap({300, 400});
     EXPECT_EQ(clicks, 1);
     Drag({300, 400}, {300, 480});
     EXPECT_EQ(clicks, 1) << "the drag went to the scroll view above the button";
