@@ -108,11 +108,20 @@ void Canvas::Place() {
         return;
     UiRect& frame = Frame();
     Camera* camera = _camera.Get();
-    if (_mode == CanvasMode::Overlay || !camera) {
-        frame.SetPositionAndRotation(Vector3(GameScreen::Size() * 0.5f, 0.0f), Quaternion(1, 0, 0, 0));
-        frame.SetLocalScale(Vector3(1.0f));
+    // Placing only what changed keeps the tree's world poses from being worked out anew every frame.
+    auto place = [&](Vector3 position, Quaternion rotation, Vector3 scale, Vector2 size) {
+        if (frame.Position() != position || frame.Rotation() != rotation)
+            frame.SetPositionAndRotation(position, rotation);
+        if (frame.LocalScale() != scale)
+            frame.SetLocalScale(scale);
         frame.SetPivot(Vector2(0.5f));
-        frame.SetSize(GameScreen::Size());
+        if (frame.Size() != size)
+            frame.SetSize(size);
+    };
+    if (_mode == CanvasMode::Overlay || !camera) {
+        Vector3 parentScale = frame.Parent() ? frame.Parent()->LossyScale() : Vector3(1.0f);
+        place(Vector3(GameScreen::Size() * 0.5f, 0.0f), Quaternion(1, 0, 0, 0),
+              Vector3(1.0f) / glm::max(glm::abs(parentScale), Vector3(1e-6f)), GameScreen::Size());
         return;
     }
     Vector2 pixels = glm::max(camera->PixelSize(), Vector2(1.0f));
@@ -132,10 +141,8 @@ void Canvas::Place() {
     }
     }
     Transform& eye = camera->GetTransform();
-    frame.SetPositionAndRotation(eye.Position() + eye.Forward() * _planeDistance, eye.Rotation());
     Vector3 parentScale = frame.Parent() ? frame.Parent()->LossyScale() : Vector3(1.0f);
     float scale = height / pixels.y;
-    frame.SetLocalScale(Vector3(scale) / glm::max(glm::abs(parentScale), Vector3(1e-6f)));
-    frame.SetPivot(Vector2(0.5f));
-    frame.SetSize(pixels);
+    place(eye.Position() + eye.Forward() * _planeDistance, eye.Rotation(),
+          Vector3(scale) / glm::max(glm::abs(parentScale), Vector3(1e-6f)), pixels);
 }

@@ -178,11 +178,12 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
             std::optional<Vector4> clip;
             if (state.clip)
                 clip = Vector4(state.clip->x, state.clip->y, state.clip->width, state.clip->height);
+            Vector4 tint = ToVector(graphic->StateTint()) * Vector4(1.0f, 1.0f, 1.0f, state.alpha);
             for (Quad quad : mesh.Quads()) {
                 for (Vector3& corner : quad.corners)
                     corner = Vector3(toRoot * Vector4(corner, 1.0f));
                 for (Vector4& color : quad.colors)
-                    color.w *= state.alpha;
+                    color *= tint;
                 if (!quad.texture)
                     quad.texture = texture;
                 quad.clip = clip;
@@ -260,7 +261,7 @@ std::vector<UiHit> InterfaceSystem::RaycastAll(Vector2 screenPoint) {
         if (!graphic || !root || !touchable.takes || !graphic->TakesTouches() || !graphic->IsActiveAndEnabled())
             continue;
         Camera* view = root->ViewCamera();
-        if (!view)
+        if (!view || view->Target())
             continue;
         ViewRay ray = view->ScreenRay(screenPoint);
         Transform& transform = graphic->GetTransform();

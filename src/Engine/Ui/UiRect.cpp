@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Layout/LayoutRebuild.h"
 
 #include <vector>
 
@@ -33,6 +34,7 @@ UiRect& UiRect::Ensure(SceneObject& object) {
         return *rect;
     auto& rect = object.AddComponent<UiRect>();
     rect._size = rect.ParentSize() * (rect._anchorMax - rect._anchorMin) + rect._sizeDelta;
+    rect.ParentLayoutChanged();
     return rect;
 }
 
@@ -109,12 +111,26 @@ void UiRect::ParentReshaped(Vector2 anchored) {
 void UiRect::OnEnable() {
     // Values read from content or copied by a clone land without the setters; parents enable before children.
     _size = ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta;
+    ParentLayoutChanged();
+}
+
+void UiRect::OnDisable() {
+    ParentLayoutChanged();
 }
 
 void UiRect::OnParentChanged() {
     // The local pose was already kept or set by the move; only the size follows the new parent.
+    if (UiRect* old = _layoutParent.Get(); old && old != ParentRect())
+        LayoutRebuild::MarkDirty(*old);
     Snapshot snapshot = Capture();
     Settle(snapshot);
+    ParentLayoutChanged();
+}
+
+void UiRect::ParentLayoutChanged() {
+    _layoutParent = ParentRect();
+    if (UiRect* parent = _layoutParent.Get())
+        LayoutRebuild::MarkDirty(*parent);
 }
 
 void UiRect::SetAnchorMin(Vector2 anchor) {
@@ -126,6 +142,8 @@ void UiRect::SetAnchorMax(Vector2 anchor) {
 }
 
 void UiRect::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == _anchorMin && max == _anchorMax)
+        return;
     Snapshot snapshot = Capture();
     _anchorMin = min;
     _anchorMax = max;
@@ -133,12 +151,16 @@ void UiRect::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void UiRect::SetPivot(Vector2 pivot) {
+    if (pivot == _pivot)
+        return;
     Snapshot snapshot = Capture();
     _pivot = pivot;
     Settle(snapshot);
 }
 
 void UiRect::SetSizeDelta(Vector2 delta) {
+    if (delta == _sizeDelta)
+        return;
     Snapshot snapshot = Capture();
     _sizeDelta = delta;
     Settle(snapshot);

@@ -75,6 +75,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnParentChanged() override;
 
 private:
@@ -85,10 +86,13 @@ private:
     Snapshot Capture() const;
     void Settle(const Snapshot& before);
     void ParentReshaped(Vector2 anchored);
+    /// Asks the layout above, if any, to place its children again.
+    void ParentLayoutChanged();
 
     Vector2 _anchorMin{0.5f};
     Vector2 _anchorMax{0.5f};
     Vector2 _pivot{0.5f};
     Vector2 _sizeDelta{100.0f};
     Vector2 _size{100.0f};
+    Ref<UiRect> _layoutParent;
 };

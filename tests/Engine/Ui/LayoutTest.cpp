@@ -211,4 +211,23 @@ TEST_F(FitterTest, ContentFitterSizesAColumnToItsChildrenAndAspectFitterFollows)
     EXPECT_EQ(list.Size(), Vector2(310, 210)) << "an inactive child leaves the layout";
 }
 
+TEST_F(FitterTest, ChildrenJoiningOrLeavingARowArePlacedAtTheNextLayout) {
+    UiRect& root = UiRect::Create("Root");
+    root.Owner().AddComponent<Canvas>();
+    UiRect& row = UiRect::Create("Row", &root);
+    row.SetSizeDelta({600, 100});
+    auto& layout = row.Owner().AddComponent<RowLayout>();
+    layout.SetControlsChildSize(0, false);
+    layout.SetControlsChildSize(1, false);
+    Step();
+    UiRect& first = UiRect::Create("First", &row);
+    UiRect& second = UiRect::Create("Second", &row);
+    Step();
+    EXPECT_FLOAT_EQ(second.Position().x - first.Position().x, 100.0f) << "side by side at their own widths";
+
+    first.SetParent(&root);
+    Step();
+    EXPECT_FLOAT_EQ(second.WorldCorners()[0].x, row.WorldCorners()[0].x) << "the one left moves up to the start";
+}
+
 } // namespace

@@ -136,11 +136,15 @@ TEST_F(UiControlsTest, ButtonEasesItsTintAndScaleAtTimeScaleZero) {
     Step(30);
     EXPECT_EQ(button.State(), PressState::Pressed);
     EXPECT_NEAR(button.GetTransform().LocalScale().x, 0.8f, 0.01f);
-    EXPECT_NEAR(button.Owner().GetComponent<UiImage>()->GetColor().r, 0.5f, 0.01f);
+    EXPECT_NEAR(button.Owner().GetComponent<UiImage>()->StateTint().r, 0.5f, 0.01f);
+    EXPECT_EQ(button.Owner().GetComponent<UiImage>()->GetColor(), Color::White) << "its own colour is left alone";
     fingers.Release(finger);
     Step(30);
-    EXPECT_NEAR(button.GetTransform().LocalScale().x, 1.0f, 0.01f);
+    EXPECT_EQ(button.GetTransform().LocalScale().x, 1.0f);
     EXPECT_EQ(clicks, 1);
+    button.GetTransform().SetLocalScale(Vector3(1.5f));
+    Step();
+    EXPECT_EQ(button.GetTransform().LocalScale().x, 1.5f) << "at rest a tween may scale it";
 }
 
 TEST_F(UiControlsTest, ToggleRaisesChangedForCodeAndFingersAndGroupsKeepOneOn) {

@@ -59,20 +59,18 @@ Color Pressable::TintFor(PressState state) const {
 }
 
 void Pressable::OnEnable() {
-    _restScale = GetTransform().LocalScale();
-    if (UiGraphic* target = TintTarget().Get()) {
-        _baseColor = target->GetColor();
-        _hasBase = true;
-    }
+    _shownScale = 1.0f;
     ShowState(true);
 }
 
 void Pressable::OnDisable() {
     _pressed = false;
     _hovered = false;
-    GetTransform().SetLocalScale(_restScale);
-    if (UiGraphic* target = TintTarget().Get(); target && _hasBase)
-        target->SetColor(_baseColor);
+    if (_shownScale != 1.0f)
+        GetTransform().SetLocalScale(_restScale);
+    _shownScale = 1.0f;
+    if (UiGraphic* target = TintTarget().Get())
+        target->SetStateTint(Color::White);
 }
 
 void Pressable::OnUpdate() {
@@ -81,14 +79,20 @@ void Pressable::OnUpdate() {
 
 void Pressable::ShowState(bool instantly) {
     PressState state = State();
-    Color tint = TintFor(state);
-    float scale = state == PressState::Pressed ? _pressedScale : 1.0f;
     float step =
         instantly || _fadeSeconds <= 0.0f ? 1.0f : std::clamp(Time::UnscaledDelta() / _fadeSeconds, 0.0f, 1.0f);
-    _shownTint = _shownTint + (tint - _shownTint) * step;
-    _shownScale += (scale - _shownScale) * step;
-    if (UiGraphic* target = TintTarget().Get(); target && _hasBase)
-        target->SetColor(_baseColor * _shownTint);
+    _shownTint = _shownTint + (TintFor(state) - _shownTint) * step;
+    if (UiGraphic* target = TintTarget().Get())
+        target->SetStateTint(_shownTint);
+
+    float wanted = state == PressState::Pressed ? _pressedScale : 1.0f;
+    if (wanted == _shownScale)
+        return;
+    if (_shownScale == 1.0f)
+        _restScale = GetTransform().LocalScale();
+    _shownScale += (wanted - _shownScale) * step;
+    if (std::abs(wanted - _shownScale) < 0.002f)
+        _shownScale = wanted;
     GetTransform().SetLocalScale(_restScale * _shownScale);
 }
 

@@ -10,8 +10,9 @@ class UiGraphic;
 enum class PressState { Normal, Hovered, Pressed, Disabled };
 
 /// The base of elements that a finger presses: it tracks hover and press and shows each state by tinting a graphic
-/// and scaling the object, easing over unscaled time (so it works at time scale 0). It answers only while it and
-/// every group above it are interactable; subclasses still hear presses and releases when it does not.
+/// (a state tint, leaving the graphic's own colour alone) and scaling the object, easing over unscaled time (so it
+/// works at time scale 0). The scale is touched only while a press shows, so tweens of it work at rest. It answers only
+/// while it and every group above it are interactable; subclasses still hear presses and releases when it does not.
 class Pressable : public Component, public IPointerDown, public IPointerUp, public IPointerEnter, public IPointerExit {
 public:
     static void Describe(Fields<Pressable>& fields);
@@ -62,7 +63,5 @@ private:
     bool _hovered = false;
     Color _shownTint = Color::White;
     float _shownScale = 1.0f;
-    Color _baseColor = Color::White;
-    bool _hasBase = false;
     Vector3 _restScale{1.0f};
 };

@@ -27,6 +27,9 @@ public:
     /// RGBA in gamma space, multiplied into every vertex.
     Color GetColor() const { return _color; }
     void SetColor(Color color);
+    /// A passing tint multiplied in at drawing, as pressables show their state; it leaves GetColor alone.
+    Color StateTint() const { return _stateTint; }
+    void SetStateTint(Color tint) { _stateTint = tint; }
     /// Whether touches find this graphic (and so stop at it).
     bool TakesTouches() const { return _takesTouches; }
     void SetTakesTouches(bool takes) { _takesTouches = takes; }
@@ -61,6 +64,7 @@ protected:
 
 private:
     Color _color = Color::White;
+    Color _stateTint = Color::White;
     bool _takesTouches = true;
     Ref<Material> _material;
     UiMesh _mesh;
