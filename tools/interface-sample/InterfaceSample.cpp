@@ -20,14 +20,7 @@
 
 namespace {
 
-const Color Cream = Color::FromHex("#FFF4E0");
 const Color Cocoa = Color::FromHex("#5B3A29");
-const Color Wood = Color::FromHex("#E2A866");
-const Color Mint = Color::FromHex("#9FE3C8");
-const Color Sky = Color::FromHex("#7CC8F5");
-const Color Coral = Color::FromHex("#FF7A6B");
-const Color Sun = Color::FromHex("#FFD24A");
-const Color GoGreen = Color::FromHex("#5CCB4F");
 
 Texture& Picture(const std::string& svg, int width, int height, const std::string& name) {
     return Assets::Create<Texture>(RasterizeSvg(svg, width, height), name);
@@ -46,7 +39,7 @@ std::string PanelSvg() {
 std::string ButtonSvg(const std::string& face, const std::string& lip, const std::string& gloss) {
     return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" data-slice="70 70 80 70">
   <defs>
-    <linearGradient id="shine" x1="0" y1="0" x2="0" y2="1">
+    <linearGradient id="shine" gradientUnits="userSpaceOnUse" x1="0" y1="14" x2="0" y2="84">
       <stop offset="0" stop-color="#FFFFFF" stop-opacity="0.55"/>
       <stop offset="1" stop-color="#FFFFFF" stop-opacity="0.08"/>
     </linearGradient>
@@ -57,6 +50,35 @@ std::string ButtonSvg(const std::string& face, const std::string& lip, const std
   <rect x="4" y="4" width="192" height="172" rx="60" fill="none" stroke="{2}" stroke-opacity="0.35" stroke-width="4"/>
 </svg>)svg",
                        face, lip, gloss);
+}
+
+/// The screen behind the panel: a soft sky with faint bubbles.
+std::string BackdropSvg() {
+    return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="270" height="480">
+  <defs>
+    <linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="480">
+      <stop offset="0" stop-color="#A9DCF9"/>
+      <stop offset="1" stop-color="#7CC8F5"/>
+    </linearGradient>
+  </defs>
+  <rect width="270" height="480" fill="url(#sky)"/>
+  <circle cx="30" cy="60" r="26" fill="#FFFFFF" fill-opacity="0.18"/>
+  <circle cx="235" cy="120" r="40" fill="#FFFFFF" fill-opacity="0.14"/>
+  <circle cx="60" cy="420" r="48" fill="#FFFFFF" fill-opacity="0.12"/>
+  <circle cx="220" cy="400" r="22" fill="#FFFFFF" fill-opacity="0.18"/>
+  <circle cx="140" cy="30" r="14" fill="#FFFFFF" fill-opacity="0.2"/>
+</svg>)svg";
+}
+
+/// A round coral close button with a white cross.
+std::string CloseSvg() {
+    return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+  <circle cx="100" cy="110" r="88" fill="#C9503F"/>
+  <circle cx="100" cy="98" r="88" fill="#FF7A6B"/>
+  <ellipse cx="100" cy="54" rx="56" ry="26" fill="#FFFFFF" fill-opacity="0.3"/>
+  <path d="M70 68 L130 128 M130 68 L70 128" stroke="#5B3A29" stroke-opacity="0.35" stroke-width="30" stroke-linecap="round" transform="translate(0 6)"/>
+  <path d="M70 68 L130 128 M130 68 L70 128" stroke="#FFFFFF" stroke-width="26" stroke-linecap="round"/>
+</svg>)svg";
 }
 
 std::string CircleSvg(const std::string& fill) {
@@ -91,12 +113,15 @@ void BuildPanel() {
     root.Owner().AddComponent<Canvas>();
 
     UiRect& backdrop = Place(root, Vector2(0.5f), {0, 0}, GameScreen::Size(), "Backdrop");
-    backdrop.Owner().AddComponent<UiImage>().SetColor(Sky);
+    backdrop.Owner().AddComponent<UiImage>().SetTexture(&Picture(BackdropSvg(), 540, 960, "Backdrop"));
 
     UiRect& panel = Place(root, Vector2(0.5f), {0, 40}, {860, 1080}, "Panel");
     UiImage& panelImage = panel.Owner().AddComponent<UiImage>();
     panelImage.SetTexture(&Picture(PanelSvg(), 200, 200, "Panel"));
     panelImage.SetKind(ImageKind::Sliced);
+
+    UiRect& close = Place(panel, {1.0f, 1.0f}, {-30, -30}, {150, 150}, "Close Button");
+    close.Owner().AddComponent<UiImage>().SetTexture(&Picture(CloseSvg(), 150, 150, "Close"));
 
     UiRect& ribbon = Place(panel, {0.5f, 1.0f}, {0, -20}, {640, 170}, "Ribbon");
     UiImage& ribbonImage = ribbon.Owner().AddComponent<UiImage>();
@@ -122,7 +147,9 @@ void BuildPanel() {
     buttonImage.SetTexture(&Picture(ButtonSvg("#5CCB4F", "#3A9A31", "#FFFFFF"), 200, 200, "Go Button"));
     buttonImage.SetKind(ImageKind::Sliced);
     UiRect& buttonLabel = Place(button, Vector2(0.5f), {0, 12}, {520, 130}, "Label");
-    AddText(buttonLabel, "BUY", 92, Color::White, Alignment::Center).SetOutline(7, Color::FromHex("#2E6B27"));
+    Text& buy = AddText(buttonLabel, "BUY", 92, Color::White, Alignment::Center);
+    buy.SetOutline(7, Color::FromHex("#2E6B27"));
+    buy.SetShadow({0, -6}, Color::FromHex("#2E6B27").WithAlpha(0.6f));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ RunStatic<std::vector<Ref<Canvas>>> enabled;
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("_mode", &Canvas::_mode);
     fields.Add("_camera", &Canvas::_camera);
-    fields.Add("_planeDistance", &Canvas::_planeDistance);
+    fields.Add("_distance", &Canvas::_distance);
     fields.Add("_order", &Canvas::_order);
     fields.Add("_ownOrder", &Canvas::_ownOrder);
 }
@@ -58,8 +58,8 @@ void Canvas::SetCamera(Ref<Camera> camera) {
     Place();
 }
 
-void Canvas::SetPlaneDistance(float distance) {
-    _planeDistance = distance;
+void Canvas::SetDistance(float distance) {
+    _distance = distance;
     Place();
 }
 
@@ -84,7 +84,7 @@ Canvas& Canvas::Root() {
     return *root;
 }
 
-int Canvas::SortingOrder() const {
+int Canvas::EffectiveOrder() const {
     if (_ownOrder || IsRoot())
         return _order;
     for (SceneObject* above = Owner().Parent(); above; above = above->Parent())
@@ -128,14 +128,14 @@ void Canvas::Place() {
     float height = 0.0f;
     switch (camera->GetProjection()) {
     case Projection::Perspective:
-        height = 2.0f * std::abs(_planeDistance) * std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
+        height = 2.0f * std::abs(_distance) * std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
         break;
     case Projection::Orthographic:
         height = 2.0f * camera->OrthographicSize();
         break;
     case Projection::Matrix: {
-        Vector3 low = camera->ScreenToWorld(Vector3(0.0f, 0.0f, _planeDistance));
-        Vector3 high = camera->ScreenToWorld(Vector3(0.0f, pixels.y, _planeDistance));
+        Vector3 low = camera->ScreenToWorld(Vector3(0.0f, 0.0f, _distance));
+        Vector3 high = camera->ScreenToWorld(Vector3(0.0f, pixels.y, _distance));
         height = glm::length(high - low);
         break;
     }
@@ -143,6 +143,6 @@ void Canvas::Place() {
     Transform& eye = camera->GetTransform();
     Vector3 parentScale = frame.Parent() ? frame.Parent()->LossyScale() : Vector3(1.0f);
     float scale = height / pixels.y;
-    place(eye.Position() + eye.Forward() * _planeDistance, eye.Rotation(),
+    place(eye.Position() + eye.Forward() * _distance, eye.Rotation(),
           Vector3(scale) / glm::max(glm::abs(parentScale), Vector3(1e-6f)), pixels);
 }

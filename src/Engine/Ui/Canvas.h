@@ -26,8 +26,8 @@ public:
     void SetCamera(Ref<Camera> camera);
     /// World units along the camera's view; negative puts the plane behind the camera, which an orthographic
     /// camera with a negative near plane still sees.
-    float PlaneDistance() const { return _planeDistance; }
-    void SetPlaneDistance(float distance);
+    float Distance() const { return _distance; }
+    void SetDistance(float distance);
     /// Canvases onto the same picture draw in rising order; equal orders keep the order of their making.
     int Order() const { return _order; }
     void SetOrder(int order) { _order = order; }
@@ -40,7 +40,7 @@ public:
     /// The outermost enabled canvas at or above this one.
     Canvas& Root();
     /// The order this canvas is sorted by: its own, or its nearest sorting ancestor's.
-    int SortingOrder() const;
+    int EffectiveOrder() const;
     /// How this canvas is seen: the screen's template view for an overlay, the camera for a camera canvas, the
     /// touch camera of a world canvas (nullptr when it has none).
     Camera* ViewCamera() const;
@@ -60,7 +60,7 @@ protected:
 private:
     CanvasMode _mode = CanvasMode::Overlay;
     Ref<Camera> _camera;
-    float _planeDistance = 100.0f;
+    float _distance = 100.0f;
     int _order = 0;
     bool _ownOrder = false;
 };

@@ -147,8 +147,8 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
             _layers.push_back(std::move(nested));
             state.layer = _layers.size() - 1;
         } else if (auto* group = dynamic_cast<UiGroup*>(part); group && group->Enabled()) {
-            state.alpha = group->IgnoresParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
-            state.takes = group->IgnoresParentGroups() ? group->TakesTouches() : state.takes && group->TakesTouches();
+            state.alpha = group->IsIsolated() ? group->Alpha() : state.alpha * group->Alpha();
+            state.takes = group->IsIsolated() ? group->TakesTouches() : state.takes && group->TakesTouches();
         } else if (auto* clip = dynamic_cast<UiClip*>(part); clip && clip->Enabled()) {
             Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
             Matrix4 toRoot = state.toRoot * object.GetTransform().LocalToWorld();
@@ -174,7 +174,7 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
                 layer.steps.emplace_back();
             QuadBatch& batch = layer.steps.back().quads;
             Matrix4 toRoot = state.toRoot * object.GetTransform().LocalToWorld();
-            Ref<Texture> texture = graphic->MainTexture();
+            Ref<Texture> texture = graphic->DrawnTexture();
             std::optional<Vector4> clip;
             if (state.clip)
                 clip = Vector4(state.clip->x, state.clip->y, state.clip->width, state.clip->height);

@@ -16,7 +16,7 @@ void ForEachGroup(const SceneObject& object, Visit visit) {
         for (UiGroup* group : at->GetComponents<UiGroup>())
             if (group->Enabled()) {
                 visit(*group);
-                stop = stop || group->IgnoresParentGroups();
+                stop = stop || group->IsIsolated();
             }
         if (stop)
             return;
@@ -29,7 +29,7 @@ void UiGroup::Describe(Fields<UiGroup>& fields) {
     fields.Add("_alpha", &UiGroup::_alpha);
     fields.Add("_interactable", &UiGroup::_interactable);
     fields.Add("_takesTouches", &UiGroup::_takesTouches);
-    fields.Add("_ignoresParents", &UiGroup::_ignoresParents);
+    fields.Add("_isolated", &UiGroup::_isolated);
 }
 
 void UiGroup::SetAlpha(float alpha) {

@@ -18,8 +18,8 @@ public:
     bool TakesTouches() const { return _takesTouches; }
     void SetTakesTouches(bool takes) { _takesTouches = takes; }
     /// Starts afresh instead of multiplying with the groups above.
-    bool IgnoresParentGroups() const { return _ignoresParents; }
-    void SetIgnoresParentGroups(bool ignores) { _ignoresParents = ignores; }
+    bool IsIsolated() const { return _isolated; }
+    void SetIsolated(bool ignores) { _isolated = ignores; }
 
     /// The product of the enabled groups' alphas on the object and above it.
     static float AlphaAt(const SceneObject& object);
@@ -32,5 +32,5 @@ private:
     float _alpha = 1.0f;
     bool _interactable = true;
     bool _takesTouches = true;
-    bool _ignoresParents = false;
+    bool _isolated = false;
 };

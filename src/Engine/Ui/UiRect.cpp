@@ -66,11 +66,11 @@ void UiRect::SetAnchoredPosition(Vector2 position) {
     SetLocalPosition(Vector3(local, LocalPosition().z));
 }
 
-Vector3 UiRect::AnchoredPosition3D() const {
+Vector3 UiRect::AnchoredPositionAndDepth() const {
     return Vector3(AnchoredPosition(), LocalPosition().z);
 }
 
-void UiRect::SetAnchoredPosition3D(Vector3 position) {
+void UiRect::SetAnchoredPositionAndDepth(Vector3 position) {
     Vector2 local = Vector2(position) + AnchorReference();
     SetLocalPosition(Vector3(local, position.z));
 }

@@ -49,8 +49,8 @@ public:
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     /// The anchored position with the local depth.
-    Vector3 AnchoredPosition3D() const;
-    void SetAnchoredPosition3D(Vector3 position);
+    Vector3 AnchoredPositionAndDepth() const;
+    void SetAnchoredPositionAndDepth(Vector3 position);
 
     /// The rectangle in this object's own space; its corner is at -pivot * size.
     Rect GetRect() const;

@@ -75,7 +75,7 @@ TEST_F(CanvasDrawingTest, GroupsMultiplyAlphaDownTheTree) {
     glm::u8vec4 pixel = ScreenPixel(renderer->ReadScreen(), {540, 960});
     EXPECT_NEAR(pixel.x, 64, 2) << "white at a quarter over black";
 
-    innerGroup.SetIgnoresParentGroups(true);
+    innerGroup.SetIsolated(true);
     EXPECT_FLOAT_EQ(UiGroup::AlphaAt(inner.Owner()), 0.5f);
     EXPECT_TRUE(UiGroup::InteractableAt(inner.Owner()));
 }
@@ -112,7 +112,7 @@ TEST_F(CanvasDrawingTest, CameraCanvasAtANegativePlaneDistanceIsSeenByAnOrthogra
     Canvas& canvas = root.Owner().AddComponent<Canvas>();
     canvas.SetMode(CanvasMode::Camera);
     canvas.SetCamera(&camera);
-    canvas.SetPlaneDistance(-5.0f);
+    canvas.SetDistance(-5.0f);
 
     EXPECT_EQ(root.Size(), GameScreen::Size()) << "a new canvas has its size at once";
     EXPECT_NEAR(root.Position().z, -5.0f, 1e-4f);

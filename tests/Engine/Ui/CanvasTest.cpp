@@ -72,7 +72,7 @@ TEST_F(CanvasTest, CameraCanvasAtANegativePlaneDistanceTakesTouches) {
     Canvas& canvas = root.Owner().AddComponent<Canvas>();
     canvas.SetMode(CanvasMode::Camera);
     canvas.SetCamera(&camera);
-    canvas.SetPlaneDistance(-2.0f);
+    canvas.SetDistance(-2.0f);
     AddImage(root, "Badge", {300, 0}, {200, 200});
     Step();
 

@@ -110,12 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Fixed(100, 30), Fixed(100, 30)},
                                  [](SceneObject& group) { Row(group, 0, true, true); },
                                  {{10, 10, 290, 80}, {300, 10, 290, 80}}},
-                      LayoutCase{
-                          "RowWithoutSizeControlOnlyPlacesCentred",
-                          {600, 100},
-                          {Fixed(100, 30), Fixed(100, 30)},
-                          [](SceneObject& group) { Row(group, 20, false, false).SetChildAlignment(Alignment::Center); },
-                          {{257, 33.5f, 33, 33}, {310, 33.5f, 33, 33}}},
+                      LayoutCase{"RowWithoutSizeControlOnlyPlacesCentred",
+                                 {600, 100},
+                                 {Fixed(100, 30), Fixed(100, 30)},
+                                 [](SceneObject& group) {
+                                     Row(group, 20, false, false).SetContentAlignment(Alignment::Center);
+                                 },
+                                 {{257, 33.5f, 33, 33}, {310, 33.5f, 33, 33}}},
                       LayoutCase{"ColumnFromTheTopAlignedBottomRight",
                                  {300, 400},
                                  {Fixed(100, 50), Fixed(200, 100)},
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      column.SetSpacing(10);
                                      column.SetExpandsChildren(0, false);
                                      column.SetExpandsChildren(1, false);
-                                     column.SetChildAlignment(Alignment::BottomRight);
+                                     column.SetContentAlignment(Alignment::BottomRight);
                                  },
                                  {{200, 110, 100, 50}, {100, 0, 200, 100}}},
                       LayoutCase{"ReversedColumnStacksFromTheBottom",
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      auto& column = group.AddComponent<ColumnLayout>();
                                      column.SetExpandsChildren(1, false);
                                      column.SetReversed(true);
-                                     column.SetChildAlignment(Alignment::Bottom);
+                                     column.SetContentAlignment(Alignment::Bottom);
                                  },
                                  {{0, 0, 300, 50}, {0, 50, 300, 100}}},
                       LayoutCase{"GridOfThreeColumnsFromTheTopLeft",
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](SceneObject& group) {
                                      auto& grid = group.AddComponent<GridLayout>();
                                      grid.SetCellSize({100, 100});
-                                     grid.SetChildAlignment(Alignment::Center);
+                                     grid.SetContentAlignment(Alignment::Center);
                                  },
                                  {{25, 150, 100, 100}, {125, 150, 100, 100}, {25, 50, 100, 100}}},
                       LayoutCase{"SwitchedOffGroupLeavesChildrenInPlace",
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Fixed(100, 30), Fixed(100, 30)},
                                  [](SceneObject& group) {
                                      Row(group, 0, true, false);
-                                     group.Child(0).GetComponent<LayoutHints>()->SetIgnoresLayout(true);
+                                     group.Child(0).GetComponent<LayoutHints>()->SetLeftOut(true);
                                  },
                                  {{300 - 16.5f, 50 - 16.5f, 33, 33}, {10, 60, 100, 30}}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
@@ -186,15 +187,15 @@ TEST_F(FitterTest, ContentFitterSizesAColumnToItsChildrenAndAspectFitterFollows)
     column.SetPadding({5, 5, 20, 20});
     column.SetExpandsChildren(1, false);
     ContentFitter& fitter = list.Owner().AddComponent<ContentFitter>();
-    fitter.SetFit(1, FitMode::PreferredSize);
-    fitter.SetFit(0, FitMode::PreferredSize);
+    fitter.SetFit(1, FitTo::Preferred);
+    fitter.SetFit(0, FitTo::Preferred);
     for (float height : {100.0f, 60.0f}) {
         UiRect& item = UiRect::Create("Item", &list);
         item.Owner().AddComponent<LayoutHints>().SetPreferredSize({300, height});
     }
     UiRect& square = UiRect::Create("Square", &root);
     square.SetSizeDelta({200, 10});
-    square.Owner().AddComponent<AspectFitter>().SetMode(AspectMode::WidthControlsHeight);
+    square.Owner().AddComponent<AspectFitter>().SetMode(AspectRule::HeightFromWidth);
     Step();
 
     EXPECT_EQ(list.Size(), Vector2(310, 20 + 100 + 10 + 60 + 20));

@@ -2,9 +2,9 @@
 #include "Engine/Input/PointerInput.h"
 #include "Engine/Input/SyntheticInput.h"
 #include "Engine/Ui/Controls/Button.h"
+#include "Engine/Ui/Controls/RadioGroup.h"
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Engine/Ui/Controls/Toggle.h"
-#include "Engine/Ui/Controls/ToggleGroup.h"
 #include "Engine/Ui/UiGroup.h"
 #include "UiFixture.h"
 
@@ -149,7 +149,7 @@ TEST_F(UiControlsTest, ButtonEasesItsTintAndScaleAtTimeScaleZero) {
 
 TEST_F(UiControlsTest, ToggleRaisesChangedForCodeAndFingersAndGroupsKeepOneOn) {
     Canvas& screen = AddOverlay();
-    ToggleGroup& group = screen.Owner().AddComponent<ToggleGroup>();
+    RadioGroup& group = screen.Owner().AddComponent<RadioGroup>();
     std::vector<std::pair<std::string, bool>> changes;
     auto addToggle = [&](std::string name, Vector4 area) -> Toggle& {
         UiImage& image = AddBox(screen.GetTransform(), area, Color::White, name);
@@ -168,7 +168,7 @@ TEST_F(UiControlsTest, ToggleRaisesChangedForCodeAndFingersAndGroupsKeepOneOn) {
     EXPECT_TRUE(sound.IsOn());
     EXPECT_FALSE(music.IsOn());
     EXPECT_EQ(changes.size(), 3u) << "turning sound on turns music off, each raising";
-    EXPECT_EQ(group.ActiveToggle(), &sound);
+    EXPECT_EQ(group.Chosen(), &sound);
     Tap({500, 100});
     EXPECT_TRUE(sound.IsOn()) << "a group that allows none keeps its last one on";
     sound.SetOnQuietly(true);
@@ -206,21 +206,21 @@ protected:
 };
 
 TEST_F(ScrollViewTest, ClampedContentStopsAtTheEdges) {
-    scroll->SetLimit(ScrollLimit::Clamped);
+    scroll->SetLimit(ScrollLimit::Firm);
     Drag({300, 300}, {300, 100});
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0.0f) << "the top may not come down into the view";
     Drag({300, 100}, {300, 1500});
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 800.0f) << "the bottom may not go up past the view";
     Step(120);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 800.0f);
-    EXPECT_NEAR(scroll->NormalizedPosition().y, 0.0f, 1e-5f);
-    scroll->SetNormalizedPosition({0, 1});
+    EXPECT_NEAR(scroll->ScrollFraction().y, 0.0f, 1e-5f);
+    scroll->SetScrollFraction({0, 1});
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0.0f);
 }
 
 TEST_F(ScrollViewTest, ElasticContentStretchesAndSpringsBackAtTimeScaleZero) {
     Time::SetScale(0.0f);
-    scroll->SetLimit(ScrollLimit::Elastic);
+    scroll->SetLimit(ScrollLimit::Springy);
     Drag({300, 400}, {300, 200});
     float stretched = content->AnchoredPosition().y;
     EXPECT_LT(stretched, 0.0f);
@@ -240,7 +240,7 @@ TEST_F(ScrollViewTest, DraggingTheListFromAButtonInItClicksNothing) {
 }
 
 TEST_F(ScrollViewTest, FlickKeepsMovingThenStops) {
-    scroll->SetLimit(ScrollLimit::Clamped);
+    scroll->SetLimit(ScrollLimit::Firm);
     Drag({300, 150}, {300, 450});
     float released = content->AnchoredPosition().y;
     Step(5);

@@ -88,7 +88,7 @@ TEST_F(UiRectTest, PlainTransformGivesWayToARectangleKeepingItsPose) {
     UiRect& rect = UiRect::Ensure(object);
     EXPECT_EQ(&UiRect::Ensure(object), &rect);
     EXPECT_EQ(rect.LocalPosition(), Vector3(5, 6, 7));
-    EXPECT_EQ(rect.AnchoredPosition3D(), Vector3(5, 6, 7)) << "without a rectangle above, anchored is local";
+    EXPECT_EQ(rect.AnchoredPositionAndDepth(), Vector3(5, 6, 7)) << "without a rectangle above, anchored is local";
     EXPECT_EQ(rect.Size(), Vector2(100, 100));
 }
 

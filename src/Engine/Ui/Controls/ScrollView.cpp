@@ -8,7 +8,7 @@
 #include <cmath>
 
 REGISTER_COMPONENT(ScrollView, Component);
-REGISTER_ENUM(ScrollLimit, {"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2});
+REGISTER_ENUM(ScrollLimit, {"Free", 0}, {"Springy", 1}, {"Firm", 2});
 
 namespace {
 
@@ -35,9 +35,9 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields.Add("_viewport", &ScrollView::_viewport);
     fields.Add("_scrolls", &ScrollView::_scrolls);
     fields.Add("_limit", &ScrollView::_limit);
-    fields.Add("_elasticity", &ScrollView::_elasticity);
+    fields.Add("_springSeconds", &ScrollView::_springSeconds);
     fields.Add("_inertia", &ScrollView::_inertia);
-    fields.Add("_decelerationRate", &ScrollView::_decelerationRate);
+    fields.Add("_keptPerSecond", &ScrollView::_keptPerSecond);
 }
 
 void ScrollView::OnCreate() {
@@ -48,9 +48,9 @@ UiRect& ScrollView::Viewport() const {
     return _viewport ? *_viewport : UiRect::Ensure(Owner());
 }
 
-void ScrollView::SetInertia(bool inertia, float decelerationRate) {
+void ScrollView::SetInertia(bool inertia, float keptPerSecond) {
     _inertia = inertia;
-    _decelerationRate = std::clamp(decelerationRate, 0.0f, 1.0f);
+    _keptPerSecond = std::clamp(keptPerSecond, 0.0f, 1.0f);
 }
 
 Rect ScrollView::ContentBounds() const {
@@ -92,7 +92,7 @@ Vector2 ScrollView::BoundsOffset(Vector2 delta) const {
     return offset;
 }
 
-Vector2 ScrollView::NormalizedPosition() const {
+Vector2 ScrollView::ScrollFraction() const {
     Rect bounds = ContentBounds();
     Rect view = Viewport().GetRect();
     Vector2 position(0.0f);
@@ -104,7 +104,7 @@ Vector2 ScrollView::NormalizedPosition() const {
     return position;
 }
 
-void ScrollView::SetNormalizedPosition(Vector2 position) {
+void ScrollView::SetScrollFraction(Vector2 position) {
     UiRect* content = _content.Get();
     if (!content)
         return;
@@ -118,7 +118,7 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
         float wanted = view.Min()[axis] - std::clamp(position[axis], 0.0f, 1.0f) * spare;
         anchored[axis] += wanted - bounds.Min()[axis];
     }
-    StopMovement();
+    Halt();
     SetContentPosition(anchored);
 }
 
@@ -133,11 +133,11 @@ void ScrollView::SetContentPosition(Vector2 anchored) {
     if (anchored == current)
         return;
     content->SetAnchoredPosition(anchored);
-    Scrolled.Raise(NormalizedPosition());
+    Scrolled.Raise(ScrollFraction());
 }
 
 void ScrollView::OnInitializePotentialDrag(PointerEvent& event) {
-    StopMovement();
+    Halt();
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event) {
@@ -160,9 +160,9 @@ void ScrollView::OnDrag(PointerEvent& event) {
         return;
     Vector2 position = _contentStart + (*local - _pointerStart);
     Vector2 offset = BoundsOffset(position - content->AnchoredPosition());
-    if (_limit == ScrollLimit::Clamped) {
+    if (_limit == ScrollLimit::Firm) {
         position += offset;
-    } else if (_limit == ScrollLimit::Elastic) {
+    } else if (_limit == ScrollLimit::Springy) {
         Vector2 view = Viewport().Size();
         for (int axis = 0; axis < 2; ++axis)
             if (offset[axis] != 0.0f)
@@ -192,9 +192,9 @@ void ScrollView::OnLateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
         if (!_scrolls[size_t(axis)])
             continue;
-        if (_limit == ScrollLimit::Elastic && std::abs(offset[axis]) > 0.01f) {
+        if (_limit == ScrollLimit::Springy && std::abs(offset[axis]) > 0.01f) {
             float speed = _velocity[axis];
-            position[axis] = SpringToward(current[axis], current[axis] + offset[axis], speed, _elasticity, step);
+            position[axis] = SpringToward(current[axis], current[axis] + offset[axis], speed, _springSeconds, step);
             _velocity[axis] = speed;
             // Back at the edge it rests there, rather than carrying its speed on into the content.
             if (std::abs(current[axis] + offset[axis] - position[axis]) < 0.5f) {
@@ -202,7 +202,7 @@ void ScrollView::OnLateUpdate() {
                 _velocity[axis] = 0.0f;
             }
         } else if (_inertia) {
-            _velocity[axis] *= std::pow(_decelerationRate, step);
+            _velocity[axis] *= std::pow(_keptPerSecond, step);
             if (std::abs(_velocity[axis]) < 1.0f)
                 _velocity[axis] = 0.0f;
             position[axis] += _velocity[axis] * step;
@@ -210,7 +210,7 @@ void ScrollView::OnLateUpdate() {
             _velocity[axis] = 0.0f;
         }
     }
-    if (_limit == ScrollLimit::Clamped) {
+    if (_limit == ScrollLimit::Firm) {
         Vector2 back = BoundsOffset(position - current);
         position += back;
         for (int axis = 0; axis < 2; ++axis)

@@ -7,9 +7,9 @@
 
 /// What happens when the content is dragged beyond the viewport's edges.
 enum class ScrollLimit {
-    Unrestricted,
-    Elastic, ///< it stretches past them and springs back once let go
-    Clamped, ///< it stops at them
+    Free,
+    Springy, ///< it stretches past them and springs back once let go
+    Firm, ///< it stops at them
 };
 
 /// Moves a content rectangle inside a viewport by dragging, with inertia and elastic or clamped edges, on unscaled
@@ -33,17 +33,17 @@ public:
     ScrollLimit Limit() const { return _limit; }
     void SetLimit(ScrollLimit limit) { _limit = limit; }
     /// Seconds that elastic content takes to spring back, roughly.
-    void SetElasticity(float seconds) { _elasticity = std::max(seconds, 0.001f); }
+    void SetSpringSeconds(float seconds) { _springSeconds = std::max(seconds, 0.001f); }
     /// Whether the content keeps moving after a flick, losing speed by the deceleration rate: the part of its
     /// speed kept after one second.
-    void SetInertia(bool inertia, float decelerationRate = 0.135f);
+    void SetInertia(bool inertia, float keptPerSecond = 0.135f);
     /// Canvas units per second.
     Vector2 Velocity() const { return _velocity; }
-    void StopMovement() { _velocity = Vector2(0.0f); }
+    void Halt() { _velocity = Vector2(0.0f); }
     /// 0..1 per axis: 0 with the content's left (bottom) edge at the viewport's, 1 with its right (top) edge at
     /// the viewport's.
-    Vector2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vector2 position);
+    Vector2 ScrollFraction() const;
+    void SetScrollFraction(Vector2 position);
     /// How far the content must move to be back within its bounds after moving by delta, in viewport units.
     Vector2 BoundsOffset(Vector2 delta) const;
 
@@ -66,10 +66,10 @@ private:
     Ref<UiRect> _content;
     Ref<UiRect> _viewport;
     std::array<bool, 2> _scrolls{true, true};
-    ScrollLimit _limit = ScrollLimit::Elastic;
-    float _elasticity = 0.1f;
+    ScrollLimit _limit = ScrollLimit::Springy;
+    float _springSeconds = 0.1f;
     bool _inertia = true;
-    float _decelerationRate = 0.135f;
+    float _keptPerSecond = 0.135f;
     Vector2 _velocity{0.0f};
     bool _dragging = false;
     Vector2 _pointerStart{0.0f};

@@ -1,6 +1,6 @@
 #include "Engine/Ui/Controls/Toggle.h"
 
-#include "Engine/Ui/Controls/ToggleGroup.h"
+#include "Engine/Ui/Controls/RadioGroup.h"
 #include "Engine/Ui/Graphics/UiGraphic.h"
 
 REGISTER_COMPONENT(Toggle, Pressable);
@@ -13,7 +13,7 @@ void Toggle::Describe(Fields<Toggle>& fields) {
 
 void Toggle::OnEnable() {
     Pressable::OnEnable();
-    if (ToggleGroup* group = _group.Get()) {
+    if (RadioGroup* group = _group.Get()) {
         group->Add(*this);
         if (_on)
             group->TurnedOn(*this);
@@ -23,7 +23,7 @@ void Toggle::OnEnable() {
 
 void Toggle::OnDisable() {
     Pressable::OnDisable();
-    if (ToggleGroup* group = _group.Get())
+    if (RadioGroup* group = _group.Get())
         group->Remove(*this);
 }
 
@@ -38,8 +38,8 @@ void Toggle::SetOnQuietly(bool on) {
 void Toggle::Apply(bool on, bool notify) {
     if (on == _on)
         return;
-    ToggleGroup* group = _group.Get();
-    if (!on && group && !group->AllowsNone() && group->ActiveToggle() == this && IsActiveAndEnabled())
+    RadioGroup* group = _group.Get();
+    if (!on && group && !group->AllowsNone() && group->Chosen() == this && IsActiveAndEnabled())
         return;
     _on = on;
     ShowMark();
@@ -49,11 +49,11 @@ void Toggle::Apply(bool on, bool notify) {
         Changed.Raise(on);
 }
 
-void Toggle::SetGroup(Ref<ToggleGroup> group) {
-    if (ToggleGroup* old = _group.Get(); old && IsActiveAndEnabled())
+void Toggle::SetGroup(Ref<RadioGroup> group) {
+    if (RadioGroup* old = _group.Get(); old && IsActiveAndEnabled())
         old->Remove(*this);
     _group = group;
-    if (ToggleGroup* joined = _group.Get(); joined && IsActiveAndEnabled()) {
+    if (RadioGroup* joined = _group.Get(); joined && IsActiveAndEnabled()) {
         joined->Add(*this);
         if (_on)
             joined->TurnedOn(*this);

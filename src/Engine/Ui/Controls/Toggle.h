@@ -2,7 +2,7 @@
 
 #include "Engine/Ui/Controls/Pressable.h"
 
-class ToggleGroup;
+class RadioGroup;
 class UiGraphic;
 
 /// A pressable that is on or off: a click flips it, and code may set it. Changed is raised for every change, made
@@ -18,8 +18,8 @@ public:
     void SetOn(bool on);
     /// Sets the value without raising Changed, as when restoring a saved screen.
     void SetOnQuietly(bool on);
-    Ref<ToggleGroup> Group() const { return _group; }
-    void SetGroup(Ref<ToggleGroup> group);
+    Ref<RadioGroup> Group() const { return _group; }
+    void SetGroup(Ref<RadioGroup> group);
     /// Shown while on, hidden while off.
     void SetMark(Ref<UiGraphic> mark);
 
@@ -30,12 +30,12 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class ToggleGroup;
+    friend class RadioGroup;
 
     void Apply(bool on, bool notify);
     void ShowMark();
 
     bool _on = false;
-    Ref<ToggleGroup> _group;
+    Ref<RadioGroup> _group;
     Ref<UiGraphic> _mark;
 };

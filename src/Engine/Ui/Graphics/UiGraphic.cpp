@@ -36,7 +36,7 @@ Canvas* UiGraphic::GetCanvas() const {
     return Owner().GetComponentInParent<Canvas>(true);
 }
 
-Ref<Texture> UiGraphic::MainTexture() const {
+Ref<Texture> UiGraphic::DrawnTexture() const {
     const Material* material = _material.Get();
     return material ? material->MainTexture() : Ref<Texture>();
 }

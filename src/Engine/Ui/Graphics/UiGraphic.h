@@ -44,7 +44,7 @@ public:
     /// The quads in the object's space, rebuilt first when dirty.
     const UiMesh& Mesh();
     /// The texture the quads sample; empty for plain colour.
-    virtual Ref<Texture> MainTexture() const;
+    virtual Ref<Texture> DrawnTexture() const;
     /// Rebuilds the quads before they are next used.
     void SetDirty() { _dirty = true; }
     /// Whether a point of the rectangle, in the object's own space, takes a touch.

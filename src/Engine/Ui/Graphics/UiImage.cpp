@@ -8,7 +8,7 @@
 
 REGISTER_COMPONENT(UiImage, UiGraphic);
 REGISTER_ENUM(ImageKind, {"Simple", 0}, {"Sliced", 1}, {"Filled", 2});
-REGISTER_ENUM(FillMethod, {"Horizontal", 0}, {"Vertical", 1}, {"Radial", 2});
+REGISTER_ENUM(FillStyle, {"Horizontal", 0}, {"Vertical", 1}, {"Radial", 2});
 
 namespace {
 
@@ -33,13 +33,13 @@ Vector2 EdgePoint(const Rect& rect, float angle) {
 void UiImage::Describe(Fields<UiImage>& fields) {
     fields.Add("_texture", &UiImage::_texture);
     fields.Add("_kind", &UiImage::_kind);
-    fields.Add("_pixelsPerUnit", &UiImage::_pixelsPerUnit);
-    fields.Add("_fillsCenter", &UiImage::_fillsCenter);
-    fields.Add("_fillMethod", &UiImage::_fillMethod);
+    fields.Add("_texelsPerUnit", &UiImage::_texelsPerUnit);
+    fields.Add("_drawsCenter", &UiImage::_drawsCenter);
+    fields.Add("_fillStyle", &UiImage::_fillStyle);
     fields.Add("_fillOrigin", &UiImage::_fillOrigin);
     fields.Add("_clockwise", &UiImage::_clockwise);
-    fields.Add("_fillAmount", &UiImage::_fillAmount);
-    fields.Add("_preservesAspect", &UiImage::_preservesAspect);
+    fields.Add("_fillFraction", &UiImage::_fillFraction);
+    fields.Add("_keepsAspect", &UiImage::_keepsAspect);
     fields.Add("_hitAlphaThreshold", &UiImage::_hitAlphaThreshold);
 }
 
@@ -54,8 +54,8 @@ void UiImage::SetTexture(Ref<Texture> texture) {
     Changed();
 }
 
-void UiImage::SetUvRect(Rect uvs) {
-    _uvRect = uvs;
+void UiImage::SetSourceRect(Rect uvs) {
+    _sourceRect = uvs;
     Changed();
 }
 
@@ -67,7 +67,7 @@ void UiImage::SetKind(ImageKind kind) {
 SliceBorders UiImage::Borders() const {
     if (_borders)
         return *_borders;
-    const Texture* texture = MainTexture().Get();
+    const Texture* texture = DrawnTexture().Get();
     return texture ? texture->Pixels().slice : SliceBorders{};
 }
 
@@ -76,33 +76,33 @@ void UiImage::SetBorders(std::optional<SliceBorders> borders) {
     SetDirty();
 }
 
-void UiImage::SetPixelsPerUnit(float pixels) {
-    _pixelsPerUnit = std::max(pixels, 1e-4f);
+void UiImage::SetTexelsPerUnit(float pixels) {
+    _texelsPerUnit = std::max(pixels, 1e-4f);
     Changed();
 }
 
-void UiImage::SetFillsCenter(bool fills) {
-    _fillsCenter = fills;
+void UiImage::SetDrawsCenter(bool fills) {
+    _drawsCenter = fills;
     SetDirty();
 }
 
-void UiImage::SetFill(FillMethod method, int origin, bool clockwise) {
-    _fillMethod = method;
+void UiImage::SetFill(FillStyle method, int origin, bool clockwise) {
+    _fillStyle = method;
     _fillOrigin = origin;
     _clockwise = clockwise;
     SetDirty();
 }
 
-void UiImage::SetFillAmount(float amount) {
+void UiImage::SetFillFraction(float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
-    if (amount == _fillAmount)
+    if (amount == _fillFraction)
         return;
-    _fillAmount = amount;
+    _fillFraction = amount;
     SetDirty();
 }
 
-void UiImage::SetPreservesAspect(bool preserves) {
-    _preservesAspect = preserves;
+void UiImage::SetKeepsAspect(bool preserves) {
+    _keepsAspect = preserves;
     SetDirty();
 }
 
@@ -110,26 +110,27 @@ void UiImage::SetHitAlphaThreshold(float threshold) {
     _hitAlphaThreshold = std::clamp(threshold, 0.0f, 1.0f);
 }
 
-Ref<Texture> UiImage::MainTexture() const {
-    return _texture ? _texture : UiGraphic::MainTexture();
+Ref<Texture> UiImage::DrawnTexture() const {
+    return _texture ? _texture : UiGraphic::DrawnTexture();
 }
 
-Vector2 UiImage::NativeSize() const {
-    const Texture* texture = MainTexture().Get();
+Vector2 UiImage::PictureSize() const {
+    const Texture* texture = DrawnTexture().Get();
     if (!texture)
         return Vector2(0.0f);
-    return Vector2(float(texture->Width()) * _uvRect.width, float(texture->Height()) * _uvRect.height) / _pixelsPerUnit;
+    return Vector2(float(texture->Width()) * _sourceRect.width, float(texture->Height()) * _sourceRect.height) /
+           _texelsPerUnit;
 }
 
-void UiImage::SetNativeSize() {
-    Frame().SetSize(NativeSize());
+void UiImage::SizeToPicture() {
+    Frame().SetSize(PictureSize());
 }
 
 LayoutSizes UiImage::SizesAlong(int axis) const {
-    Vector2 native = NativeSize();
+    Vector2 native = PictureSize();
     if (_kind == ImageKind::Sliced) {
         SliceBorders borders = Borders();
-        float least = float(axis == 0 ? borders.left + borders.right : borders.top + borders.bottom) / _pixelsPerUnit;
+        float least = float(axis == 0 ? borders.left + borders.right : borders.top + borders.bottom) / _texelsPerUnit;
         return {0.0f, least, 0.0f};
     }
     return {0.0f, native[axis], 0.0f};
@@ -137,8 +138,8 @@ LayoutSizes UiImage::SizesAlong(int axis) const {
 
 Rect UiImage::PictureRect() const {
     Rect rect = Frame().GetRect();
-    Vector2 native = NativeSize();
-    if (!_preservesAspect || _kind == ImageKind::Sliced || native.x <= 0.0f || native.y <= 0.0f)
+    Vector2 native = PictureSize();
+    if (!_keepsAspect || _kind == ImageKind::Sliced || native.x <= 0.0f || native.y <= 0.0f)
         return rect;
     float aspect = native.x / native.y;
     Vector2 size = rect.Size();
@@ -154,7 +155,7 @@ void UiImage::BuildMesh(UiMesh& mesh) {
     Rect rect = PictureRect();
     switch (_kind) {
     case ImageKind::Simple:
-        mesh.AddRect(rect, _uvRect, Color::White);
+        mesh.AddRect(rect, _sourceRect, Color::White);
         return;
     case ImageKind::Sliced:
         BuildSliced(mesh, rect);
@@ -166,16 +167,16 @@ void UiImage::BuildMesh(UiMesh& mesh) {
 }
 
 void UiImage::BuildSliced(UiMesh& mesh, const Rect& rect) const {
-    const Texture* texture = MainTexture().Get();
+    const Texture* texture = DrawnTexture().Get();
     SliceBorders borders = Borders();
     if (!texture || borders.IsEmpty()) {
-        mesh.AddRect(rect, _uvRect, Color::White);
+        mesh.AddRect(rect, _sourceRect, Color::White);
         return;
     }
     Vector2 pixels(float(texture->Width()), float(texture->Height()));
     // Borders in canvas units, shrunk alike where the rectangle is smaller than both together.
-    Vector2 low = Vector2(float(borders.left), float(borders.bottom)) / _pixelsPerUnit;
-    Vector2 high = Vector2(float(borders.right), float(borders.top)) / _pixelsPerUnit;
+    Vector2 low = Vector2(float(borders.left), float(borders.bottom)) / _texelsPerUnit;
+    Vector2 high = Vector2(float(borders.right), float(borders.top)) / _texelsPerUnit;
     for (int axis = 0; axis < 2; ++axis) {
         float sum = low[axis] + high[axis];
         if (sum > rect.Size()[axis] && sum > 0.0f) {
@@ -188,11 +189,13 @@ void UiImage::BuildSliced(UiMesh& mesh, const Rect& rect) const {
     Vector2 uvHigh = Vector2(float(borders.right), float(borders.top)) / pixels;
     float xs[4] = {rect.x, rect.x + low.x, rect.x + rect.width - high.x, rect.x + rect.width};
     float ys[4] = {rect.y, rect.y + low.y, rect.y + rect.height - high.y, rect.y + rect.height};
-    float us[4] = {_uvRect.x, _uvRect.x + uvLow.x, _uvRect.x + _uvRect.width - uvHigh.x, _uvRect.x + _uvRect.width};
-    float vs[4] = {_uvRect.y, _uvRect.y + uvLow.y, _uvRect.y + _uvRect.height - uvHigh.y, _uvRect.y + _uvRect.height};
+    float us[4] = {_sourceRect.x, _sourceRect.x + uvLow.x, _sourceRect.x + _sourceRect.width - uvHigh.x,
+                   _sourceRect.x + _sourceRect.width};
+    float vs[4] = {_sourceRect.y, _sourceRect.y + uvLow.y, _sourceRect.y + _sourceRect.height - uvHigh.y,
+                   _sourceRect.y + _sourceRect.height};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1 && !_fillsCenter)
+            if (row == 1 && column == 1 && !_drawsCenter)
                 continue;
             Rect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             if (part.width <= 0.0f || part.height <= 0.0f)
@@ -202,12 +205,12 @@ void UiImage::BuildSliced(UiMesh& mesh, const Rect& rect) const {
 }
 
 void UiImage::BuildFilled(UiMesh& mesh, const Rect& rect) const {
-    if (_fillAmount <= 0.0f)
+    if (_fillFraction <= 0.0f)
         return;
-    if (_fillMethod != FillMethod::Radial) {
-        int axis = _fillMethod == FillMethod::Horizontal ? 0 : 1;
+    if (_fillStyle != FillStyle::Radial) {
+        int axis = _fillStyle == FillStyle::Horizontal ? 0 : 1;
         Rect part = rect;
-        float length = rect.Size()[axis] * _fillAmount;
+        float length = rect.Size()[axis] * _fillFraction;
         if (axis == 0) {
             part.width = length;
             if (_fillOrigin == 1)
@@ -217,8 +220,8 @@ void UiImage::BuildFilled(UiMesh& mesh, const Rect& rect) const {
             if (_fillOrigin == 1)
                 part.y = rect.y + rect.height - length;
         }
-        Vector2 uv0 = Remap(part.Position(), rect, _uvRect);
-        Vector2 uv1 = Remap(part.Position() + part.Size(), rect, _uvRect);
+        Vector2 uv0 = Remap(part.Position(), rect, _sourceRect);
+        Vector2 uv1 = Remap(part.Position() + part.Size(), rect, _sourceRect);
         mesh.AddRect(part, Rect::FromMinMax(uv0, uv1), Color::White);
         return;
     }
@@ -226,7 +229,7 @@ void UiImage::BuildFilled(UiMesh& mesh, const Rect& rect) const {
     // added as points so that each triangle of the fan lies along one edge.
     static constexpr float OriginAngles[4] = {-Pi / 2, 0.0f, Pi / 2, Pi};
     float start = OriginAngles[std::clamp(_fillOrigin, 0, 3)];
-    float sweep = 2.0f * Pi * _fillAmount * (_clockwise ? -1.0f : 1.0f);
+    float sweep = 2.0f * Pi * _fillFraction * (_clockwise ? -1.0f : 1.0f);
     std::vector<float> angles{0.0f};
     Vector2 center = rect.Center();
     for (Vector2 corner : {Vector2(rect.x, rect.y), Vector2(rect.x + rect.width, rect.y),
@@ -241,27 +244,28 @@ void UiImage::BuildFilled(UiMesh& mesh, const Rect& rect) const {
     }
     angles.push_back(std::abs(sweep));
     std::sort(angles.begin(), angles.end());
-    Vector2 centerUv = Remap(center, rect, _uvRect);
+    Vector2 centerUv = Remap(center, rect, _sourceRect);
     float turn = _clockwise ? -1.0f : 1.0f;
     for (size_t i = 0; i + 1 < angles.size(); ++i) {
         if (angles[i + 1] - angles[i] < 1e-6f)
             continue;
         Vector2 a = EdgePoint(rect, start + turn * angles[i]);
         Vector2 b = EdgePoint(rect, start + turn * angles[i + 1]);
-        mesh.AddTriangle({center, a, b}, {centerUv, Remap(a, rect, _uvRect), Remap(b, rect, _uvRect)}, Color::White);
+        mesh.AddTriangle({center, a, b}, {centerUv, Remap(a, rect, _sourceRect), Remap(b, rect, _sourceRect)},
+                         Color::White);
     }
 }
 
 bool UiImage::AcceptsHitAt(Vector2 localPoint) {
     if (_hitAlphaThreshold <= 0.0f)
         return true;
-    const Texture* texture = MainTexture().Get();
+    const Texture* texture = DrawnTexture().Get();
     if (!texture || texture->Pixels().IsEmpty())
         return true;
     Rect picture = PictureRect();
     if (!picture.Contains(localPoint))
         return false;
-    Vector2 uv = Remap(localPoint, picture, _uvRect);
+    Vector2 uv = Remap(localPoint, picture, _sourceRect);
     const Image& pixels = texture->Pixels();
     int x = std::clamp(int(uv.x * float(pixels.width)), 0, pixels.width - 1);
     int y = std::clamp(int((1.0f - uv.y) * float(pixels.height)), 0, pixels.height - 1);

@@ -14,7 +14,7 @@ enum class ImageKind {
 };
 
 /// Which way a filled image grows.
-enum class FillMethod {
+enum class FillStyle {
     Horizontal, ///< from the left (origin 0) or the right (1)
     Vertical, ///< from the bottom (origin 0) or the top (1)
     Radial, ///< a full turn about the centre, from the bottom (origin 0), right (1), top (2) or left (3)
@@ -29,34 +29,34 @@ public:
     Ref<Texture> GetTexture() const { return _texture; }
     void SetTexture(Ref<Texture> texture);
     /// The part of the texture shown, 0..1 with v = 0 at the bottom: a sprite of a sheet.
-    Rect UvRect() const { return _uvRect; }
-    void SetUvRect(Rect uvs);
+    Rect SourceRect() const { return _sourceRect; }
+    void SetSourceRect(Rect uvs);
     ImageKind Kind() const { return _kind; }
     void SetKind(ImageKind kind);
     /// Slicing borders in texture pixels; without them the texture's picture gives its own.
     SliceBorders Borders() const;
     void SetBorders(std::optional<SliceBorders> borders);
     /// Texture pixels per canvas unit, for the native size and the borders.
-    void SetPixelsPerUnit(float pixels);
+    void SetTexelsPerUnit(float pixels);
     /// Whether a sliced image draws its centre.
-    void SetFillsCenter(bool fills);
-    FillMethod GetFillMethod() const { return _fillMethod; }
-    /// origin as listed with FillMethod; clockwise matters for radial fills only.
-    void SetFill(FillMethod method, int origin = 0, bool clockwise = true);
+    void SetDrawsCenter(bool fills);
+    FillStyle GetFillMethod() const { return _fillStyle; }
+    /// origin as listed with FillStyle; clockwise matters for radial fills only.
+    void SetFill(FillStyle method, int origin = 0, bool clockwise = true);
     /// 0..1 of the picture shown by a filled image.
-    float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount);
+    float FillFraction() const { return _fillFraction; }
+    void SetFillFraction(float amount);
     /// Shrinks a simple or filled picture inside the rectangle to keep its own aspect, centred.
-    void SetPreservesAspect(bool preserves);
+    void SetKeepsAspect(bool preserves);
     /// A touch counts only where the picture's alpha (0..1) is at least this; 0 takes the whole rectangle.
     void SetHitAlphaThreshold(float threshold);
 
     /// The shown part of the texture at its own size, in canvas units.
-    Vector2 NativeSize() const;
+    Vector2 PictureSize() const;
     /// Gives the rectangle the native size.
-    void SetNativeSize();
+    void SizeToPicture();
 
-    Ref<Texture> MainTexture() const override;
+    Ref<Texture> DrawnTexture() const override;
     bool AcceptsHitAt(Vector2 localPoint) override;
     LayoutSizes SizesAlong(int axis) const override;
 
@@ -71,15 +71,15 @@ private:
     void Changed();
 
     Ref<Texture> _texture;
-    Rect _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    Rect _sourceRect{0.0f, 0.0f, 1.0f, 1.0f};
     ImageKind _kind = ImageKind::Simple;
     std::optional<SliceBorders> _borders;
-    float _pixelsPerUnit = 1.0f;
-    bool _fillsCenter = true;
-    FillMethod _fillMethod = FillMethod::Horizontal;
+    float _texelsPerUnit = 1.0f;
+    bool _drawsCenter = true;
+    FillStyle _fillStyle = FillStyle::Horizontal;
     int _fillOrigin = 0;
     bool _clockwise = true;
-    float _fillAmount = 1.0f;
-    bool _preservesAspect = false;
+    float _fillFraction = 1.0f;
+    bool _keepsAspect = false;
     float _hitAlphaThreshold = 0.0f;
 };

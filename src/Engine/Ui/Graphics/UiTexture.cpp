@@ -11,21 +11,21 @@ void UiTexture::SetTexture(Ref<Texture> texture) {
     SetDirty();
 }
 
-void UiTexture::SetUvRect(Rect uvs) {
-    _uvRect = uvs;
+void UiTexture::SetSourceRect(Rect uvs) {
+    _sourceRect = uvs;
     SetDirty();
 }
 
-void UiTexture::SetNativeSize() {
-    if (const Texture* texture = MainTexture().Get())
-        Frame().SetSize(
-            {float(texture->Width()) * std::abs(_uvRect.width), float(texture->Height()) * std::abs(_uvRect.height)});
+void UiTexture::SizeToPicture() {
+    if (const Texture* texture = DrawnTexture().Get())
+        Frame().SetSize({float(texture->Width()) * std::abs(_sourceRect.width),
+                         float(texture->Height()) * std::abs(_sourceRect.height)});
 }
 
-Ref<Texture> UiTexture::MainTexture() const {
-    return _texture ? _texture : UiGraphic::MainTexture();
+Ref<Texture> UiTexture::DrawnTexture() const {
+    return _texture ? _texture : UiGraphic::DrawnTexture();
 }
 
 void UiTexture::BuildMesh(UiMesh& mesh) {
-    mesh.AddRect(Frame().GetRect(), _uvRect, Color::White);
+    mesh.AddRect(Frame().GetRect(), _sourceRect, Color::White);
 }

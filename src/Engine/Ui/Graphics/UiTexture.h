@@ -11,17 +11,17 @@ public:
     Ref<Texture> GetTexture() const { return _texture; }
     void SetTexture(Ref<Texture> texture);
     /// 0..1 over the texture, v = 0 at the bottom.
-    Rect UvRect() const { return _uvRect; }
-    void SetUvRect(Rect uvs);
+    Rect SourceRect() const { return _sourceRect; }
+    void SetSourceRect(Rect uvs);
     /// Gives the rectangle the texture's size in pixels times the part shown.
-    void SetNativeSize();
+    void SizeToPicture();
 
-    Ref<Texture> MainTexture() const override;
+    Ref<Texture> DrawnTexture() const override;
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
 
 private:
     Ref<Texture> _texture;
-    Rect _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    Rect _sourceRect{0.0f, 0.0f, 1.0f, 1.0f};
 };

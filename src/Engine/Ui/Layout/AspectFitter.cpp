@@ -7,8 +7,8 @@
 #include <algorithm>
 
 REGISTER_COMPONENT(AspectFitter, Component);
-REGISTER_ENUM(AspectMode, {"None", 0}, {"WidthControlsHeight", 1}, {"HeightControlsWidth", 2}, {"FitInParent", 3},
-              {"EnvelopeParent", 4});
+REGISTER_ENUM(AspectRule, {"Off", 0}, {"HeightFromWidth", 1}, {"WidthFromHeight", 2}, {"InsideParent", 3},
+              {"CoverParent", 4});
 
 void AspectFitter::Describe(Fields<AspectFitter>& fields) {
     fields.Add("_mode", &AspectFitter::_mode);
@@ -23,7 +23,7 @@ void AspectFitter::OnEnable() {
     Changed();
 }
 
-void AspectFitter::SetMode(AspectMode mode) {
+void AspectFitter::SetMode(AspectRule mode) {
     _mode = mode;
     Changed();
 }
@@ -42,24 +42,24 @@ void AspectFitter::ArrangeAlong(int axis) {
     UiRect& rect = UiRect::Ensure(Owner());
     Vector2 size = rect.Size();
     switch (_mode) {
-    case AspectMode::None:
+    case AspectRule::Off:
         return;
-    case AspectMode::WidthControlsHeight:
+    case AspectRule::HeightFromWidth:
         if (axis == 1)
             rect.SetSizeAlong(1, size.x / _ratio);
         return;
-    case AspectMode::HeightControlsWidth:
+    case AspectRule::WidthFromHeight:
         if (axis == 0)
             rect.SetSizeAlong(0, size.y * _ratio);
         return;
-    case AspectMode::FitInParent:
-    case AspectMode::EnvelopeParent: {
+    case AspectRule::InsideParent:
+    case AspectRule::CoverParent: {
         UiRect* parent = rect.ParentRect();
         if (!parent || axis == 1)
             return;
         Vector2 room = parent->Size();
         float width =
-            _mode == AspectMode::FitInParent ? std::min(room.x, room.y * _ratio) : std::max(room.x, room.y * _ratio);
+            _mode == AspectRule::InsideParent ? std::min(room.x, room.y * _ratio) : std::max(room.x, room.y * _ratio);
         rect.SetAnchors(Vector2(0.5f), Vector2(0.5f));
         rect.SetAnchoredPosition(Vector2(0.0f));
         rect.SetSize({width, width / _ratio});

@@ -4,12 +4,12 @@
 #include "Engine/Ui/Layout/LayoutDriver.h"
 
 /// How an aspect fitter keeps its ratio.
-enum class AspectMode {
-    None,
-    WidthControlsHeight,
-    HeightControlsWidth,
-    FitInParent, ///< as large as fits inside the parent's rectangle
-    EnvelopeParent, ///< as small as covers the parent's rectangle
+enum class AspectRule {
+    Off,
+    HeightFromWidth,
+    WidthFromHeight,
+    InsideParent, ///< as large as fits inside the parent's rectangle
+    CoverParent, ///< as small as covers the parent's rectangle
 };
 
 /// Keeps its own rectangle at a width-to-height ratio.
@@ -17,8 +17,8 @@ class AspectFitter : public Component, public ILayoutDriver {
 public:
     static void Describe(Fields<AspectFitter>& fields);
 
-    AspectMode Mode() const { return _mode; }
-    void SetMode(AspectMode mode);
+    AspectRule Mode() const { return _mode; }
+    void SetMode(AspectRule mode);
     /// Width divided by height; above 0.
     float Ratio() const { return _ratio; }
     void SetRatio(float ratio);
@@ -33,6 +33,6 @@ protected:
 private:
     void Changed();
 
-    AspectMode _mode = AspectMode::None;
+    AspectRule _mode = AspectRule::Off;
     float _ratio = 1.0f;
 };

@@ -5,7 +5,7 @@
 #include "Engine/Ui/UiRect.h"
 
 REGISTER_COMPONENT(ContentFitter, Component);
-REGISTER_ENUM(FitMode, {"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2});
+REGISTER_ENUM(FitTo, {"Nothing", 0}, {"Min", 1}, {"Preferred", 2});
 
 void ContentFitter::Describe(Fields<ContentFitter>& fields) {
     fields.Add("_horizontal", &ContentFitter::_horizontal);
@@ -20,17 +20,17 @@ void ContentFitter::OnEnable() {
     LayoutRebuild::MarkDirty(UiRect::Ensure(Owner()));
 }
 
-void ContentFitter::SetFit(int axis, FitMode mode) {
+void ContentFitter::SetFit(int axis, FitTo mode) {
     (axis == 0 ? _horizontal : _vertical) = mode;
     if (IsActiveAndEnabled())
         LayoutRebuild::MarkDirty(UiRect::Ensure(Owner()));
 }
 
 void ContentFitter::ArrangeAlong(int axis) {
-    FitMode mode = Fit(axis);
-    if (mode == FitMode::Unconstrained)
+    FitTo mode = Fit(axis);
+    if (mode == FitTo::Nothing)
         return;
     UiRect& rect = UiRect::Ensure(Owner());
     LayoutSizes sizes = LayoutRebuild::Measure(rect, axis);
-    rect.SetSizeAlong(axis, mode == FitMode::MinSize ? sizes.min : sizes.preferred);
+    rect.SetSizeAlong(axis, mode == FitTo::Min ? sizes.min : sizes.preferred);
 }

@@ -4,7 +4,7 @@
 #include "Engine/Ui/Layout/LayoutDriver.h"
 
 /// What a content fitter makes of one axis.
-enum class FitMode { Unconstrained, MinSize, PreferredSize };
+enum class FitTo { Nothing, Min, Preferred };
 
 /// Sets its own rectangle's size along each axis to what the object's sources want (min or preferred), as text
 /// and layout groups report it.
@@ -12,8 +12,8 @@ class ContentFitter : public Component, public ILayoutDriver {
 public:
     static void Describe(Fields<ContentFitter>& fields);
 
-    FitMode Fit(int axis) const { return axis == 0 ? _horizontal : _vertical; }
-    void SetFit(int axis, FitMode mode);
+    FitTo Fit(int axis) const { return axis == 0 ? _horizontal : _vertical; }
+    void SetFit(int axis, FitTo mode);
 
     void ArrangeAlong(int axis) override;
     bool DrivesOwnSize() const override { return true; }
@@ -23,6 +23,6 @@ protected:
     void OnEnable() override;
 
 private:
-    FitMode _horizontal = FitMode::Unconstrained;
-    FitMode _vertical = FitMode::Unconstrained;
+    FitTo _horizontal = FitTo::Nothing;
+    FitTo _vertical = FitTo::Nothing;
 };

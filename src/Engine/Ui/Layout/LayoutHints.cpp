@@ -10,7 +10,7 @@ void LayoutHints::Describe(Fields<LayoutHints>& fields) {
     fields.Add("_min", &LayoutHints::_min);
     fields.Add("_preferred", &LayoutHints::_preferred);
     fields.Add("_flexible", &LayoutHints::_flexible);
-    fields.Add("_ignoresLayout", &LayoutHints::_ignoresLayout);
+    fields.Add("_leftOut", &LayoutHints::_leftOut);
 }
 
 void LayoutHints::SetMinSize(Vector2 size) {
@@ -28,8 +28,8 @@ void LayoutHints::SetFlexible(Vector2 weights) {
     Changed();
 }
 
-void LayoutHints::SetIgnoresLayout(bool ignores) {
-    _ignoresLayout = ignores;
+void LayoutHints::SetLeftOut(bool ignores) {
+    _leftOut = ignores;
     Changed();
 }
 

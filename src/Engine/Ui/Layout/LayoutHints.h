@@ -15,8 +15,8 @@ public:
     void SetPreferredSize(Vector2 size);
     /// Weights; negative for no override.
     void SetFlexible(Vector2 weights);
-    bool IgnoresLayout() const { return _ignoresLayout; }
-    void SetIgnoresLayout(bool ignores);
+    bool IsLeftOut() const { return _leftOut; }
+    void SetLeftOut(bool ignores);
     /// The overrides along axis 0 (x) or 1 (y).
     LayoutSizes SizesAlong(int axis) const;
 
@@ -30,5 +30,5 @@ private:
     Vector2 _min{-1.0f};
     Vector2 _preferred{-1.0f};
     Vector2 _flexible{-1.0f};
-    bool _ignoresLayout = false;
+    bool _leftOut = false;
 };

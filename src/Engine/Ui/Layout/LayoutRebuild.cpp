@@ -107,7 +107,7 @@ bool LayoutRebuild::IsIgnored(const UiRect& rect) {
     if (!rect.Owner().ActiveSelf())
         return true;
     const LayoutHints* hints = rect.Owner().GetComponent<LayoutHints>();
-    return hints && hints->Enabled() && hints->IgnoresLayout();
+    return hints && hints->Enabled() && hints->IsLeftOut();
 }
 
 LayoutSizes LayoutRebuild::Measure(const UiRect& rect, int axis) {

@@ -16,7 +16,7 @@ void Padding::Describe(Fields<Padding>& fields) {
 
 void UiLayout::Describe(Fields<UiLayout>& fields) {
     fields.Add("_padding", &UiLayout::_padding);
-    fields.Add("_childAlignment", &UiLayout::_childAlignment);
+    fields.Add("_contentAlignment", &UiLayout::_contentAlignment);
 }
 
 void UiLayout::OnCreate() {
@@ -37,8 +37,8 @@ void UiLayout::SetPadding(Padding padding) {
     SetDirty();
 }
 
-void UiLayout::SetChildAlignment(Alignment alignment) {
-    _childAlignment = alignment;
+void UiLayout::SetContentAlignment(Alignment alignment) {
+    _contentAlignment = alignment;
     SetDirty();
 }
 
@@ -71,7 +71,7 @@ void UiLayout::Place(UiRect& child, int axis, float position, float size) const 
 
 float UiLayout::AlignedStart(int axis, float blockSize) const {
     float room = Frame().Size()[axis] - _padding.Along(axis);
-    float fraction = AlignmentFraction(_childAlignment)[axis];
+    float fraction = AlignmentFraction(_contentAlignment)[axis];
     // Along y the start side is the top, so a block aligned to the top has no offset.
     if (axis == 1)
         fraction = 1.0f - fraction;

@@ -30,8 +30,8 @@ public:
     const Padding& GetPadding() const { return _padding; }
     void SetPadding(Padding padding);
     /// Where the children sit when they do not fill the room.
-    Alignment ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(Alignment alignment);
+    Alignment ContentAlignment() const { return _contentAlignment; }
+    void SetContentAlignment(Alignment alignment);
 
     LayoutSizes SizesAlong(int axis) const override { return _sizes[size_t(axis)]; }
     void OnRectSizeChanged() override;
@@ -56,6 +56,6 @@ protected:
 
 private:
     Padding _padding;
-    Alignment _childAlignment = Alignment::TopLeft;
+    Alignment _contentAlignment = Alignment::TopLeft;
     std::array<LayoutSizes, 2> _sizes{};
 };

@@ -1,33 +1,33 @@
-#include "Engine/Ui/Controls/ToggleGroup.h"
+#include "Engine/Ui/Controls/RadioGroup.h"
 
 #include "Engine/Ui/Controls/Toggle.h"
 
 #include <algorithm>
 
-REGISTER_COMPONENT(ToggleGroup, Component);
+REGISTER_COMPONENT(RadioGroup, Component);
 
-void ToggleGroup::Describe(Fields<ToggleGroup>& fields) {
-    fields.Add("_allowsNone", &ToggleGroup::_allowsNone);
+void RadioGroup::Describe(Fields<RadioGroup>& fields) {
+    fields.Add("_allowsNone", &RadioGroup::_allowsNone);
 }
 
-void ToggleGroup::Add(Toggle& toggle) {
+void RadioGroup::Add(Toggle& toggle) {
     std::erase_if(_toggles, [](const Ref<Toggle>& kept) { return !kept; });
     if (std::find(_toggles.begin(), _toggles.end(), Ref<Toggle>(&toggle)) == _toggles.end())
         _toggles.emplace_back(&toggle);
 }
 
-void ToggleGroup::Remove(Toggle& toggle) {
+void RadioGroup::Remove(Toggle& toggle) {
     std::erase_if(_toggles, [&](const Ref<Toggle>& kept) { return !kept || kept.Get() == &toggle; });
 }
 
-Toggle* ToggleGroup::ActiveToggle() const {
+Toggle* RadioGroup::Chosen() const {
     for (const Ref<Toggle>& toggle : _toggles)
         if (Toggle* live = toggle.Get(); live && live->IsOn())
             return live;
     return nullptr;
 }
 
-void ToggleGroup::TurnedOn(Toggle& toggle) {
+void RadioGroup::TurnedOn(Toggle& toggle) {
     std::vector<Ref<Toggle>> others = _toggles;
     for (const Ref<Toggle>& other : others)
         if (Toggle* live = other.Get(); live && live != &toggle && live->IsOn()) {
@@ -37,7 +37,7 @@ void ToggleGroup::TurnedOn(Toggle& toggle) {
         }
 }
 
-void ToggleGroup::TurnAllOff() {
+void RadioGroup::TurnAllOff() {
     if (!_allowsNone)
         return;
     std::vector<Ref<Toggle>> toggles = _toggles;

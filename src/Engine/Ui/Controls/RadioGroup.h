@@ -7,14 +7,14 @@
 class Toggle;
 
 /// Keeps at most one of its toggles on; unless it allows none, clicking the one that is on leaves it on.
-class ToggleGroup : public Component {
+class RadioGroup : public Component {
 public:
-    static void Describe(Fields<ToggleGroup>& fields);
+    static void Describe(Fields<RadioGroup>& fields);
 
     bool AllowsNone() const { return _allowsNone; }
     void SetAllowsNone(bool allows) { _allowsNone = allows; }
     /// The toggle that is on, or nullptr.
-    Toggle* ActiveToggle() const;
+    Toggle* Chosen() const;
     /// Turns every toggle off, if the group allows none.
     void TurnAllOff();
 
