@@ -86,8 +86,8 @@ void UiImage::SetDrawsCenter(bool fills) {
     SetDirty();
 }
 
-void UiImage::SetFill(FillStyle method, int origin, bool clockwise) {
-    _fillStyle = method;
+void UiImage::SetFill(FillStyle style, int origin, bool clockwise) {
+    _fillStyle = style;
     _fillOrigin = origin;
     _clockwise = clockwise;
     SetDirty();

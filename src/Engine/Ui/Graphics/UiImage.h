@@ -42,7 +42,7 @@ public:
     void SetDrawsCenter(bool fills);
     FillStyle GetFillMethod() const { return _fillStyle; }
     /// origin as listed with FillStyle; clockwise matters for radial fills only.
-    void SetFill(FillStyle method, int origin = 0, bool clockwise = true);
+    void SetFill(FillStyle style, int origin = 0, bool clockwise = true);
     /// 0..1 of the picture shown by a filled image.
     float FillFraction() const { return _fillFraction; }
     void SetFillFraction(float amount);
