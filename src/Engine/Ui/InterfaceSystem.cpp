@@ -104,10 +104,14 @@ void InterfaceSystem::Refresh() {
         controls->AddRaycaster(*this);
     LayoutRebuild::RunPending();
     Collect();
-    GlyphAtlas::UploadAll();
+    if (_drawing)
+        GlyphAtlas::UploadAll();
 }
 
 void InterfaceSystem::Collect() {
+    // Without a device nothing is drawn, so only what takes touches is collected and no text is rasterised.
+    RenderSystem* renderer = World::Current().GetSystem<RenderSystem>();
+    _drawing = renderer && renderer->Device();
     _layers.clear();
     _touchables.clear();
     std::vector<Ref<Drawable>> previous = std::move(_inCanvases);
@@ -164,7 +168,7 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
         Component* part = component.get();
         if (auto* graphic = dynamic_cast<UiGraphic*>(part); graphic && graphic->Enabled()) {
             _touchables.push_back({graphic, state.layer, _touchables.size(), state.clip, state.takes});
-            if (state.alpha <= 0.0f)
+            if (state.alpha <= 0.0f || !_drawing)
                 continue;
             const UiMesh& mesh = graphic->Mesh();
             if (mesh.IsEmpty())
@@ -192,7 +196,7 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
         } else if (auto* drawable = dynamic_cast<Drawable*>(part); drawable && part->Enabled()) {
             drawable->SetDrawnByCameras(false);
             _inCanvases.emplace_back(drawable);
-            if (state.alpha > 0.0f)
+            if (state.alpha > 0.0f && _drawing)
                 _layers[state.layer].steps.push_back({{}, drawable});
         }
     }

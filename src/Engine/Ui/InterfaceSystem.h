@@ -59,4 +59,5 @@ private:
     std::vector<Touchable> _touchables;
     std::vector<Ref<Drawable>> _inCanvases;
     Ref<Camera> _screenView;
+    bool _drawing = false;
 };

@@ -3,10 +3,10 @@
 #include "Engine/Ui/Alignment.h"
 #include "Engine/Ui/Graphics/UiGraphic.h"
 #include "Engine/Ui/Layout/LayoutSource.h"
+#include "Engine/Ui/Text/TextFont.h"
 
 #include <string>
 
-class TextFont;
 
 /// Text in the interface: UTF-8 with optional `<color=#hex>` markup and inline emoji, in a face at a size in
 /// canvas units, aligned in one of nine places in the rectangle, wrapped at its width, and optionally shrunk to
@@ -60,7 +60,7 @@ private:
     float PixelScale() const;
 
     std::string _text;
-    std::string _fontFile = "Dosis-ExtraBold.otf";
+    std::string _fontFile = TextFont::DefaultFile;
     float _fontSize = 48.0f;
     float _lineSpacing = 1.0f;
     Alignment _alignment = Alignment::TopLeft;
