@@ -17,6 +17,8 @@ namespace {
 
 /// The widest outline a glyph picture can carry, in screen pixels.
 constexpr float MaxOutlinePixels = 7.0f;
+/// The change of on-screen scale, as a fraction, at which glyphs are drawn anew.
+constexpr float StaleScale = 0.12f;
 
 } // namespace
 
@@ -168,7 +170,9 @@ float Text::PixelScale() const {
 }
 
 bool Text::IsStale() const {
-    return std::abs(PixelScale() - _builtScale) > 0.02f * std::max(_builtScale, 0.01f);
+    // Small changes, such as a pressed button's squeeze, keep the glyphs: redrawing them would fill the atlas with
+    // sizes seen for a moment, and a glyph stretched by a tenth still looks sharp.
+    return std::abs(PixelScale() - _builtScale) > StaleScale * std::max(_builtScale, 0.01f);
 }
 
 void Text::BuildMesh(UiMesh& mesh) {
