@@ -12,6 +12,7 @@ REGISTER_COMPONENT(UiRect, Transform);
 /// The anchored positions of a rectangle and its children, taken before a change so that the change keeps them.
 struct UiRect::Snapshot {
     Vector2 anchored{0.0f};
+    Vector2 pivot{0.0f};
     std::vector<std::pair<Ref<UiRect>, Vector2>> children;
 };
 
@@ -78,6 +79,7 @@ void UiRect::SetAnchoredPositionAndDepth(Vector3 position) {
 UiRect::Snapshot UiRect::Capture() const {
     Snapshot snapshot;
     snapshot.anchored = AnchoredPosition();
+    snapshot.pivot = _pivot;
     SceneObject& owner = Owner();
     for (size_t i = 0; i < owner.ChildCount(); ++i)
         if (auto* child = dynamic_cast<UiRect*>(&owner.Child(i).GetTransform()))
@@ -94,12 +96,12 @@ void UiRect::Settle(const Snapshot& before) {
     for (const auto& [child, anchored] : before.children)
         if (UiRect* live = child.Get(); live && live->Parent() == this)
             live->ParentReshaped(anchored);
-    if (oldSize != _size) {
+    if (oldSize != _size || before.pivot != _pivot)
         for (const auto& component : Owner().Components())
-            if (auto* listener = dynamic_cast<IRectSizeListener*>(component.get()))
-                listener->OnRectSizeChanged();
+            if (auto* listener = dynamic_cast<IRectListener*>(component.get()))
+                listener->OnRectChanged();
+    if (oldSize != _size)
         SizeChanged.Raise(*this);
-    }
 }
 
 void UiRect::ParentReshaped(Vector2 anchored) {

@@ -10,12 +10,12 @@ class Camera;
 #include <optional>
 #include <string>
 
-/// Implemented by components that follow the size of their object's rectangle.
-class IRectSizeListener {
+/// Implemented by components that follow their object's rectangle.
+class IRectListener {
 public:
-    virtual ~IRectSizeListener() = default;
-    /// After the rectangle's size changed; must not change the rectangle itself.
-    virtual void OnRectSizeChanged() = 0;
+    virtual ~IRectListener() = default;
+    /// After the rectangle's size or pivot changed; must not change the rectangle itself.
+    virtual void OnRectChanged() = 0;
 };
 
 /// The pose of an interface element: a rectangle placed inside its parent's rectangle by two anchors, a pivot, a

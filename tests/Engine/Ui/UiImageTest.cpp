@@ -131,6 +131,13 @@ TEST_F(UiImageTest, KeepingAspectAndTakingThePicturesSize) {
     EXPECT_EQ(image.Frame().Size(), Vector2(10, 10));
 }
 
+TEST_F(UiImageTest, MovingThePivotMovesTheQuadsAroundTheObject) {
+    UiImage& image = AddImage();
+    EXPECT_FLOAT_EQ(image.Mesh().Quads().at(0).corners[0].x, -200.0f);
+    image.Frame().SetPivot({0, 0});
+    EXPECT_FLOAT_EQ(image.Mesh().Quads().at(0).corners[0].x, 0.0f);
+}
+
 TEST_F(UiImageTest, OwnMaterialTintsAndStandsInForAMissingTexture) {
     UiRect& rect = UiRect::Create("Image");
     UiImage& image = rect.Owner().AddComponent<UiImage>();

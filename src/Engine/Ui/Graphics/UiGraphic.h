@@ -20,7 +20,7 @@ public:
 /// Anything a canvas draws: quads built in the object's own space from its rectangle, tinted by a colour. Subclasses
 /// build their own quads in BuildMesh; the quads are kept until SetDirty. A graphic takes touches over its rectangle
 /// (whatever its alpha) unless switched off; subclasses and hit filters may refuse some points.
-class UiGraphic : public Component, public IRectSizeListener {
+class UiGraphic : public Component, public IRectListener {
 public:
     static void Describe(Fields<UiGraphic>& fields);
 
@@ -50,7 +50,7 @@ public:
     /// Whether a point of the rectangle, in the object's own space, takes a touch.
     virtual bool AcceptsHitAt(Vector2 localPoint) { return true; }
 
-    void OnRectSizeChanged() override { SetDirty(); }
+    void OnRectChanged() override { SetDirty(); }
 
 protected:
     void OnCreate() override;

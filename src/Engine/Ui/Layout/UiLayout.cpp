@@ -42,7 +42,7 @@ void UiLayout::SetContentAlignment(Alignment alignment) {
     SetDirty();
 }
 
-void UiLayout::OnRectSizeChanged() {
+void UiLayout::OnRectChanged() {
     SetDirty();
 }
 

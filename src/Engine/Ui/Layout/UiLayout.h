@@ -23,7 +23,7 @@ struct Padding {
 
 /// The base of layouts that place their active children (those not hinted to be ignored): subclasses measure
 /// in MeasureAlong and place in ArrangeAlong, both per axis. A disabled layout leaves its children where they are.
-class UiLayout : public Component, public ILayoutSource, public ILayoutDriver, public IRectSizeListener {
+class UiLayout : public Component, public ILayoutSource, public ILayoutDriver, public IRectListener {
 public:
     static void Describe(Fields<UiLayout>& fields);
 
@@ -34,7 +34,7 @@ public:
     void SetContentAlignment(Alignment alignment);
 
     LayoutSizes SizesAlong(int axis) const override { return _sizes[size_t(axis)]; }
-    void OnRectSizeChanged() override;
+    void OnRectChanged() override;
     /// Asks for a rebuild of the layout this one belongs to; subclasses call it when a setting changes.
     void SetDirty();
     UiRect& Frame() const;

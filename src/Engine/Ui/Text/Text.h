@@ -7,7 +7,6 @@
 
 #include <string>
 
-
 /// Text in the interface: UTF-8 with optional `<color=#hex>` markup and inline emoji, in a face at a size in
 /// canvas units, aligned in one of nine places in the rectangle, wrapped at its width, and optionally shrunk to
 /// fit between a least and a largest size. Glyphs are drawn at the size they appear on screen, so text stays sharp
