@@ -3,6 +3,11 @@
 #include "Engine/Rendering/GameScreen.h"
 #include "Engine/Rendering/GraphicsDevice.h"
 #include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshDrawer.h"
+#include "Engine/Rendering/ModelBuilder.h"
+#include "Engine/Rendering/ModelRecipeJson.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/SvgPicture.h"
 #include "Engine/Rendering/Texture.h"
@@ -16,6 +21,8 @@
 #include <cstdio>
 #include <exception>
 #include <fmt/format.h>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -90,6 +97,29 @@ std::string CircleSvg(const std::string& fill) {
                        fill);
 }
 
+/// A model recipe from the content folder as a lit toy mesh inside the interface, its root scaled to pixels.
+MeshDrawer& AddModel(Transform& parent, const std::string& name, float pixels) {
+    std::string path = std::string(QUILLORY_SOURCE_CONTENT) + "/models/" + name + ".model.json";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    MeshData mesh = BuildModel(ParseModelRecipe(text.str(), path));
+    MeshBounds bounds = mesh.Bounds();
+    float across = std::max(bounds.Size().x, bounds.Size().z);
+    SceneObject& holder = SceneObject::Create(name, &parent);
+    holder.SetLayer(5);
+    holder.GetTransform().SetLocalPosition({0, 0, -pixels});
+    holder.GetTransform().SetLocalEulerAngles({-42, 0, 0});
+    holder.GetTransform().SetLocalScale(Vector3(pixels / across));
+    SceneObject& model = SceneObject::Create("Mesh", &holder.GetTransform());
+    model.SetLayer(5);
+    model.GetTransform().SetLocalPosition(-bounds.Center());
+    MeshDrawer& drawer = model.AddComponent<MeshDrawer>();
+    drawer.SetMesh(&Assets::Create<Mesh>(std::move(mesh), name));
+    drawer.SetSharedMaterial(&Assets::Create<Material>("Toy", name));
+    return drawer;
+}
+
 UiRect& Place(Transform& parent, Vector2 anchor, Vector2 position, Vector2 size, const std::string& name) {
     UiRect& rect = UiRect::Create(name, &parent);
     rect.SetAnchors(anchor, anchor);
@@ -132,8 +162,7 @@ void BuildPanel() {
 
     UiRect& badge = Place(panel, {0.5f, 1.0f}, {0, -330}, {300, 300}, "Badge");
     badge.Owner().AddComponent<UiImage>().SetTexture(&Picture(CircleSvg("#9FE3C8"), 300, 300, "Badge"));
-    UiRect& icon = Place(badge, Vector2(0.5f), {0, 0}, {230, 230}, "Icon");
-    AddText(icon, "\xF0\x9F\x8D\xA9", 190, Color::White, Alignment::Center);
+    AddModel(badge, "Donut", 215);
 
     UiRect& label = Place(panel, {0.5f, 0.5f}, {0, -40}, {720, 200}, "Label");
     AddText(label, "Fresh from the oven!\nSprinkles on <color=#FF7A6B>every</color> one.", 56, Cocoa,
@@ -171,6 +200,9 @@ int main(int argc, char** argv) {
         renderer.SetDevice(std::move(device));
         SceneObject& eye = SceneObject::Create("Camera");
         eye.AddComponent<Camera>().SetBackground({0.2f, 0.2f, 0.25f, 1.0f});
+        SceneObject& sun = SceneObject::Create("Key Light");
+        sun.GetTransform().SetForward({0.4f, -0.7f, 0.6f});
+        sun.AddComponent<Light>();
         BuildPanel();
         world.RunFrame(1.0 / 60.0);
         if (!renderer.SaveScreenshot(argv[1])) {
