@@ -5,6 +5,18 @@
 
 namespace {
 
+/// A graphic of its own shape: a triangle over the lower-left half of its rectangle.
+class Wedge : public UiGraphic {
+protected:
+    void BuildMesh(UiMesh& mesh) override {
+        Rect rect = Frame().GetRect();
+        Vector2 low = rect.Min(), high = rect.Max();
+        mesh.AddTriangle({low, Vector2(high.x, low.y), Vector2(low.x, high.y)}, {Vector2(0), Vector2(0), Vector2(0)},
+                         Color::White);
+    }
+};
+REGISTER_COMPONENT(Wedge, UiGraphic);
+
 class CanvasDrawingTest : public UiFixture {
 protected:
     void SetUp() override {
@@ -136,6 +148,17 @@ TEST_F(CanvasDrawingTest, MirroredGraphicsDrawFromEitherSide) {
     Image picture = renderer->ReadScreen();
     EXPECT_EQ(ScreenPixel(picture, {50, 250}), glm::u8vec4(255, 0, 0, 255)) << "mirrored about its left edge";
     EXPECT_EQ(ScreenPixel(picture, {450, 750}), glm::u8vec4(0, 255, 0, 255)) << "seen from behind";
+}
+
+TEST_F(CanvasDrawingTest, GraphicsBuildTheirOwnShapes) {
+    Canvas& screen = AddOverlay();
+    Wedge& wedge = AddRect(screen.GetTransform(), {100, 100, 800, 800}, "Wedge").Owner().AddComponent<Wedge>();
+    wedge.SetColor(Color::Yellow);
+    Step();
+
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(ScreenPixel(picture, {300, 300}), glm::u8vec4(255, 255, 0, 255));
+    EXPECT_EQ(ScreenPixel(picture, {700, 700}), glm::u8vec4(0, 0, 0, 255)) << "beyond the diagonal";
 }
 
 TEST_F(CanvasDrawingTest, QuadsOfOneTextureShareADrawCall) {
