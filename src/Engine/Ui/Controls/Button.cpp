@@ -10,6 +10,6 @@ void Button::OnPointerClick(PointerEvent& event) {
 }
 
 void Button::Click() {
-    if (IsActiveAndEnabled() && IsInteractable())
+    if (IsActiveAndEnabled() && Responds())
         Clicked.Raise();
 }

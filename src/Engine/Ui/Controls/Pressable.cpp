@@ -21,12 +21,12 @@ void Pressable::Describe(Fields<Pressable>& fields) {
     fields.Add("_fadeSeconds", &Pressable::_fadeSeconds);
 }
 
-bool Pressable::IsInteractable() const {
+bool Pressable::Responds() const {
     return _interactable && UiGroup::InteractableAt(Owner());
 }
 
 PressState Pressable::State() const {
-    if (!IsInteractable())
+    if (!Responds())
         return PressState::Disabled;
     if (_pressed)
         return PressState::Pressed;

@@ -19,8 +19,8 @@ public:
 
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
-    /// Its own switch and every enabled group above.
-    bool IsInteractable() const;
+    /// True when its own switch and every enabled group above it are interactable.
+    bool Responds() const;
     PressState State() const;
 
     /// The graphic tinted by state; by default the first graphic on the object.

@@ -71,6 +71,6 @@ void Toggle::ShowMark() {
 }
 
 void Toggle::OnPointerClick(PointerEvent& event) {
-    if (!event.dragging && IsActiveAndEnabled() && IsInteractable())
+    if (!event.dragging && IsActiveAndEnabled() && Responds())
         SetOn(!_on);
 }
