@@ -618,7 +618,7 @@ void RenderSystem::DrawRun(Pass& pass, const std::vector<Item>& items, size_t be
     CountDraw(gpu->indexCount, int(end - begin));
 }
 
-void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera) {
+void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera, std::optional<Vector4> clip) {
     if (!_device)
         return;
     _device->MakeCurrent();
@@ -643,6 +643,29 @@ void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.material->RenderQueue() < b.material->RenderQueue();
     });
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (clip) {
+        // From the camera's pixels to the framebuffer's, then within whatever scissor is already set.
+        Vector2 low(clip->x, clip->y), high(clip->x + clip->z, clip->y + clip->w);
+        if (!camera.Target()) {
+            low = GameScreen::ScreenToWindow(low);
+            high = GameScreen::ScreenToWindow(high);
+        }
+        int x0 = int(std::floor(low.x)), y0 = int(std::floor(low.y));
+        int x1 = int(std::ceil(high.x)), y1 = int(std::ceil(high.y));
+        if (scissored) {
+            x0 = std::max(x0, box[0]);
+            y0 = std::max(y0, box[1]);
+            x1 = std::min(x1, box[0] + box[2]);
+            y1 = std::min(y1, box[1] + box[3]);
+        }
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+    }
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     for (size_t i = 0; i < items.size(); ++i)
@@ -651,6 +674,11 @@ void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    if (clip) {
+        glScissor(box[0], box[1], box[2], box[3]);
+        if (!scissored)
+            glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void RenderSystem::DrawQuads(const QuadBatch& batch, const Matrix4& toClip) {

@@ -7,6 +7,7 @@
 #include "Engine/Scene/World.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class Camera;
@@ -63,7 +64,9 @@ public:
     /// Draws one drawable now into whatever is being drawn, as the camera sees it (the camera may be a template
     /// that never draws by itself), lit by the key light without shadows. The depth buffer is cleared first, so the
     /// drawable hides only parts of itself and covers what was drawn before: for meshes inside the interface.
-    void DrawDrawable(Drawable& drawable, const Camera& camera);
+    /// Nothing is drawn outside clip: x, y, width, height in the camera's screen pixels (game-screen pixels, or the
+    /// target texture's).
+    void DrawDrawable(Drawable& drawable, const Camera& camera, std::optional<Vector4> clip = std::nullopt);
 
     /// The last frame's counts, and the most seen in one frame since the start.
     const DrawStats& LastFrame() const { return _last; }

@@ -12,13 +12,14 @@ public:
         batch.AddRect({0, 0, 1080, 1920}, {0, 0, 1, 1});
         renderer.DrawQuads(batch, glm::orthoLH_NO(0.0f, 1080.0f, 0.0f, 1920.0f, -1.0f, 1.0f));
         if (Drawable* drawable = mesh.Get())
-            renderer.DrawDrawable(*drawable, *view);
+            renderer.DrawDrawable(*drawable, *view, clip);
         ++screens;
     }
     void PaintOverCamera(RenderSystem& renderer, Camera& camera) override { cameras.push_back(camera.Owner().Name()); }
 
     Ref<Drawable> mesh;
     Ref<Camera> view;
+    std::optional<Vector4> clip;
     int screens = 0;
     std::vector<std::string> cameras;
 };
@@ -57,6 +58,14 @@ TEST_F(InterfacePainterTest, PainterDrawsAMeshOverItsQuadAndCamerasSkipThatMesh)
     EXPECT_EQ(screenPixel({100, 100}), glm::u8vec4(0, 0, 255, 255)) << "the quad over the camera's picture";
     EXPECT_EQ(painter.screens, 1);
     EXPECT_EQ(painter.cameras, std::vector<std::string>{"Main"});
+
+    // Clipped to the left of the screen's middle, the mesh leaves the quad showing on the right.
+    painter.clip = Vector4(0, 0, 540, 1920);
+    Step();
+    picture = renderer->ReadScreen();
+    EXPECT_EQ(screenPixel({500, 960}), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(screenPixel({580, 960}), glm::u8vec4(0, 0, 255, 255));
+    painter.clip.reset();
 
     // Drawn by the camera, the ball at the origin would cover the twin there; moved aside, it still may not show.
     twin.SetEnabled(false);
