@@ -34,10 +34,11 @@ bool DrawsOnScreen(const Canvas& canvas) {
 
 } // namespace
 
-/// Quads to draw in one call run, or one mesh.
+/// Quads to draw in one call run, or one mesh with the clip above it.
 struct InterfaceSystem::Step {
     QuadBatch quads;
     Ref<Drawable> drawable;
+    std::optional<Rect> clip; ///< in the root canvas's space
 };
 
 /// What one canvas, or a nested canvas with its own order, draws.
@@ -197,7 +198,7 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
             drawable->SetDrawnByCameras(false);
             _inCanvases.emplace_back(drawable);
             if (state.alpha > 0.0f && _drawing)
-                _layers[state.layer].steps.push_back({{}, drawable});
+                _layers[state.layer].steps.push_back({{}, drawable, state.clip});
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i)
@@ -209,12 +210,30 @@ void InterfaceSystem::Paint(RenderSystem& renderer, const std::vector<const Laye
         Canvas* root = layer->root.Get();
         if (!root)
             continue;
-        Matrix4 toClip = view.ViewProjection() * root->GetTransform().LocalToWorld();
+        const Matrix4& rootToWorld = root->GetTransform().LocalToWorld();
+        Matrix4 toClip = view.ViewProjection() * rootToWorld;
         for (const Step& step : layer->steps) {
-            if (!step.drawable)
+            if (!step.drawable) {
                 renderer.DrawQuads(step.quads, toClip);
-            else if (Drawable* drawable = step.drawable.Get(); drawable && drawable->IsActiveAndEnabled())
-                renderer.DrawDrawable(*drawable, view);
+                continue;
+            }
+            Drawable* drawable = step.drawable.Get();
+            if (!drawable || !drawable->IsActiveAndEnabled())
+                continue;
+            std::optional<Vector4> clip;
+            if (step.clip) {
+                // The clip's corners as the view shows them, in its screen pixels.
+                Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+                for (Vector2 corner :
+                     {step.clip->Min(), step.clip->Max(), Vector2(step.clip->Min().x, step.clip->Max().y),
+                      Vector2(step.clip->Max().x, step.clip->Min().y)}) {
+                    Vector2 screen = Vector2(view.WorldToScreen(Vector3(rootToWorld * Vector4(corner, 0.0f, 1.0f))));
+                    low = glm::min(low, screen);
+                    high = glm::max(high, screen);
+                }
+                clip = Vector4(low, high - low);
+            }
+            renderer.DrawDrawable(*drawable, view, clip);
         }
     }
 }

@@ -102,10 +102,20 @@ TEST_F(CanvasDrawingTest, ClipsCutDrawingToTheirRectanglesAndNest) {
     AddBox(inner, {-300, 0, 1000, 1000}, Color::Green, "Nested");
     Step();
 
+    MeshDrawer& ball =
+        AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", {0, 0, 1, 1}), {0, 0, 0}, "Ball");
+    ball.GetTransform().SetParent(&inner, false);
+    ball.GetTransform().SetLocalPosition({300, 150, 0});
+    ball.GetTransform().SetLocalScale(Vector3(200));
+    Step();
+
     Image picture = renderer->ReadScreen();
     EXPECT_EQ(ScreenPixel(picture, {50, 50}), glm::u8vec4(0, 0, 0, 255)) << "outside the outer clip";
+    EXPECT_EQ(ScreenPixel(picture, {650, 250}), glm::u8vec4(0, 0, 255, 255)) << "the mesh inside both clips";
+    EXPECT_EQ(ScreenPixel(picture, {800, 250}), glm::u8vec4(0, 0, 0, 255)) << "the mesh cut by the outer clip";
+    EXPECT_EQ(ScreenPixel(picture, {650, 430}), glm::u8vec4(255, 0, 0, 255)) << "the mesh cut by the inner clip";
     EXPECT_EQ(ScreenPixel(picture, {200, 600}), glm::u8vec4(255, 0, 0, 255));
-    EXPECT_EQ(ScreenPixel(picture, {600, 200}), glm::u8vec4(0, 255, 0, 255)) << "inside both clips";
+    EXPECT_EQ(ScreenPixel(picture, {420, 120}), glm::u8vec4(0, 255, 0, 255)) << "inside both clips";
     EXPECT_EQ(ScreenPixel(picture, {200, 200}), glm::u8vec4(255, 0, 0, 255)) << "outside the inner clip";
     EXPECT_EQ(ScreenPixel(picture, {800, 200}), glm::u8vec4(0, 0, 0, 255)) << "the inner reaches past the outer";
 }
