@@ -207,9 +207,19 @@ void DescriptionReader::ReadComponents(std::vector<ComponentDescription>& compon
             Report(place, "unknown component \"" + typeName + "\"");
             continue;
         }
-        if (transform && type->IsA(*transform)) {
+        if (transform && type == transform) {
             Report(place, "the pose is set by the object's \"position\", \"rotation\" and \"scale\", not a component");
             continue;
+        }
+        // A kind of transform, such as an interface rectangle, takes the plain one's place: one to an object.
+        if (transform && type->IsA(*transform)) {
+            auto other = std::find_if(components.begin(), components.end(), [&](const ComponentDescription& c) {
+                return c.type != type && c.type->IsA(*transform);
+            });
+            if (other != components.end()) {
+                Report(place, "an object has one transform, so not both " + other->type->name + " and " + typeName);
+                continue;
+            }
         }
         if (!type->create) {
             Report(place, "the component type " + typeName + " cannot be added: it is abstract");

@@ -33,6 +33,11 @@ public:
     bool ReceivesShadows() const { return _receivesShadows; }
     void SetReceivesShadows(bool receives) { _receivesShadows = receives; }
 
+    /// False for a drawable that something else draws by hand, such as a mesh inside the interface: cameras then
+    /// skip it, and it casts no shadow.
+    bool DrawnByCameras() const { return _drawnByCameras; }
+    void SetDrawnByCameras(bool drawn) { _drawnByCameras = drawn; }
+
     /// The mesh to draw for this camera, or nullptr for nothing.
     virtual const Mesh* MeshFor(const Camera& camera) = 0;
     /// From the mesh's space to the world.
@@ -60,4 +65,5 @@ private:
     std::vector<std::unique_ptr<Material>> _ownMaterials;
     bool _castsShadows = true;
     bool _receivesShadows = true;
+    bool _drawnByCameras = true;
 };

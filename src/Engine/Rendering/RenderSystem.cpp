@@ -46,18 +46,6 @@ struct Frustum {
     }
 };
 
-struct DrawItem {
-    const Mesh* mesh = nullptr;
-    const Material* material = nullptr;
-    const ShaderInfo* shader = nullptr;
-    Matrix4 model{1.0f};
-    float depth = 0.0f;
-    bool mirrored = false;
-    bool twoSided = false;
-    bool receivesShadows = true;
-    int sortingOrder = 0; ///< breaks ties of depth among transparent things: higher draws later
-};
-
 /// A box in the light's space around the corners of a world box.
 MeshBounds Reframe(const Matrix4& view, const MeshBounds& box) {
     MeshBounds out{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
@@ -185,6 +173,19 @@ Image ReadFramebuffer(GLuint framebuffer, glm::ivec2 size) {
 
 } // namespace
 
+/// One material of one drawable, ready to draw.
+struct RenderSystem::Item {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const ShaderInfo* shader = nullptr;
+    Matrix4 model{1.0f};
+    float depth = 0.0f;
+    bool mirrored = false;
+    bool twoSided = false;
+    bool receivesShadows = true;
+    int sortingOrder = 0; ///< breaks ties of depth among transparent things: higher draws later
+};
+
 /// What every draw of one camera shares.
 struct RenderSystem::Pass {
     Matrix4 viewProjection{1.0f};
@@ -197,7 +198,7 @@ struct RenderSystem::Pass {
     Matrix4 shadowMatrix{1.0f};
     Vector4 shadow{0.0f}; ///< strength, texel, softness, normal offset
     float shadowBias = 0.0f;
-    const GpuProgram* program = nullptr;
+    const GpuProgram* program = nullptr; ///< the one in use
 };
 
 RenderSystem::RenderSystem() : _particles(std::make_unique<ParticleMeshes>()) {}
@@ -275,12 +276,15 @@ void RenderSystem::DrawFrame() {
             live && live->IsActiveAndEnabled() && (!live->Target() || live->DrawsEveryFrame()))
             DrawCamera(*live);
 
-    if (!_overlay.IsEmpty()) {
+    auto* painter = World::Current().GetSystem<InterfacePainter>();
+    if (painter || !_overlay.IsEmpty()) {
         PixelRect box = GameScreen::LetterboxFor(size);
         glBindFramebuffer(GL_FRAMEBUFFER, _device->PictureFramebuffer());
         glViewport(box.x, box.y, box.width, box.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(box.x, box.y, box.width, box.height);
+        if (painter)
+            painter->PaintOverScreen(*this);
         Matrix4 toClip =
             glm::orthoLH_NO(0.0f, float(GameScreen::Width), 0.0f, float(GameScreen::Height), -1000.0f, 1000.0f);
         DrawQuadsNow(_overlay, toClip);
@@ -311,11 +315,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     Frustum frustum = Frustum::Of(pass.viewProjection);
     Matrix4 view = camera.ViewMatrix();
 
-    std::vector<DrawItem> opaque, transparent;
+    std::vector<Item> opaque, transparent;
     std::vector<Ref<Drawable>> drawables = Drawable::Enabled();
     for (const Ref<Drawable>& ref : drawables) {
         Drawable* drawable = ref.Get();
-        if (!drawable || !drawable->IsActiveAndEnabled() || !camera.SeesLayer(drawable->Owner().Layer()))
+        if (!drawable || !drawable->IsActiveAndEnabled() || !drawable->DrawnByCameras() ||
+            !camera.SeesLayer(drawable->Owner().Layer()))
             continue;
         MeshBounds bounds = drawable->WorldBounds();
         if (bounds.IsEmpty())
@@ -335,7 +340,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
             const ShaderInfo* shader = material ? ShaderLibrary::Find(material->Shader()) : nullptr;
             if (!shader)
                 continue;
-            DrawItem item{
+            Item item{
                 mesh, material, shader, model, depth, mirrored, drawable->IsTwoSided(), drawable->ReceivesShadows()};
             (material->IsTransparent() ? transparent : opaque).push_back(item);
         }
@@ -349,23 +354,13 @@ void RenderSystem::DrawCamera(Camera& camera) {
                 {draw.mesh, draw.material, shader, Matrix4(1.0f), depth, false, true, false, draw.sortingOrder});
         }
 
-    const Light* light = nullptr;
-    for (Light* candidate : World::Current().FindAll<Light>())
-        if (candidate->IsActiveAndEnabled()) {
-            light = candidate;
-            break;
-        }
-    const Environment& environment = Environment::Current();
-    if (light) {
-        pass.lightDirection = glm::normalize(light->Direction());
-        pass.lightColor = ToLinear(light->GetColor()) * light->Intensity();
-    }
+    const Light* light = KeyLight(pass);
 
     // The shadow map covers what the camera sees of the receivers, and whatever stands between them and the light.
     if (light && light->CastsShadows() && light->ShadowStrength() > 0.0f && camera.DrawsShadows()) {
         Matrix4 lightView = LightView(pass.lightDirection);
         MeshBounds receivers{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
-        for (const DrawItem& item : opaque)
+        for (const Item& item : opaque)
             if (item.receivesShadows) {
                 MeshBounds box = Reframe(lightView * item.model, item.mesh->Bounds());
                 receivers.min = glm::min(receivers.min, box.min);
@@ -398,7 +393,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
             for (const Ref<Drawable>& ref : drawables) {
                 Drawable* drawable = ref.Get();
                 if (!drawable || !drawable->IsActiveAndEnabled() || !drawable->CastsShadows() ||
-                    !camera.SeesLayer(drawable->Owner().Layer()))
+                    !drawable->DrawnByCameras() || !camera.SeesLayer(drawable->Owner().Layer()))
                     continue;
                 const Material* material = drawable->SharedMaterial().Get();
                 if (!material || material->IsTransparent())
@@ -514,7 +509,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         glClear(bits);
     }
 
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
         if (a.material->RenderQueue() != b.material->RenderQueue())
             return a.material->RenderQueue() < b.material->RenderQueue();
         if (a.shader != b.shader)
@@ -528,7 +523,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
                    std::tie(b.mirrored, b.twoSided, b.receivesShadows);
         return a.material->InstanceId() < b.material->InstanceId();
     });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
         if (a.material->RenderQueue() != b.material->RenderQueue())
             return a.material->RenderQueue() < b.material->RenderQueue();
         if (a.depth != b.depth)
@@ -536,82 +531,25 @@ void RenderSystem::DrawCamera(Camera& camera) {
         return a.sortingOrder < b.sortingOrder;
     });
 
-    const GpuProgram* current = nullptr;
-    auto drawRun = [&](const std::vector<DrawItem>& items, size_t begin, size_t end) {
-        const DrawItem& first = items[begin];
-        const GpuProgram* program = _gpu->ProgramFor(*first.shader, first.material->Keywords());
-        const GpuMesh* gpu = _gpu->MeshFor(*first.mesh);
-        if (!program || !gpu)
-            return;
-        if (program != current) {
-            current = program;
-            glUseProgram(program->program);
-            SetUniform(*program, "uViewProjection", pass.viewProjection);
-            SetUniform(*program, "uCameraPosition", pass.cameraPosition);
-            SetUniform(*program, "uCameraForward", pass.cameraForward);
-            SetUniform(*program, "uOrthographic", pass.orthographic ? 1.0f : 0.0f);
-            SetUniform(*program, "uLightDirection", pass.lightDirection);
-            SetUniform(*program, "uLightColor", pass.lightColor);
-            SetUniform(*program, "uSkyColor", ToLinear(environment.skyColor) * environment.ambientIntensity);
-            SetUniform(*program, "uGroundColor", ToLinear(environment.groundColor) * environment.ambientIntensity);
-            SetUniform(*program, "uShadowMatrix", pass.shadowMatrix);
-            SetUniform(*program, "uShadowBias", pass.shadowBias);
-            SetUniform(*program, "uFog",
-                       Vector4(environment.fog ? 1.0f : 0.0f, environment.fogStart, environment.fogEnd, 0.0f));
-            SetUniform(*program, "uFogColor", Rgb(environment.fogColor));
-        }
-        const Material& material = *first.material;
-        for (const auto& [name, value] : material.Floats())
-            if (int at = program->Uniform("m_" + name); at >= 0)
-                glUniform1f(at, value);
-        for (const auto& [name, value] : material.Colors())
-            if (int at = program->Uniform("m_" + name); at >= 0)
-                glUniform4f(at, value.r, value.g, value.b, value.a);
-        for (const auto& [name, value] : material.Vectors())
-            if (int at = program->Uniform("m_" + name); at >= 0)
-                glUniform4fv(at, 1, glm::value_ptr(value));
-        SetUniform(*program, "uShadow", pass.shadows && first.receivesShadows ? pass.shadow : Vector4(0.0f));
-        SetUniform(*program, "uOpaque", material.IsTransparent() ? 0.0f : 1.0f);
-        for (const auto& [name, unit] : program->samplerUnits) {
-            glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-            if (name == "uShadowMap")
-                glBindTexture(GL_TEXTURE_2D, pass.shadows ? _gpu->ShadowTexture() : _gpu->NoShadowTexture());
-            else
-                glBindTexture(GL_TEXTURE_2D, _gpu->TextureFor(material.GetTexture(name.substr(2)).Get()));
-        }
-        glActiveTexture(GL_TEXTURE0);
-        ApplyState(material, first.twoSided, first.mirrored);
-        std::vector<float> matrices;
-        matrices.reserve((end - begin) * InstanceFloats);
-        for (size_t i = begin; i < end; ++i) {
-            const float* m = glm::value_ptr(items[i].model);
-            matrices.insert(matrices.end(), m, m + InstanceFloats);
-        }
-        glBindVertexArray(gpu->vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, _gpu->StreamBuffer(0));
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(matrices.size() * sizeof(float)), matrices.data(), GL_STREAM_DRAW);
-        for (GLuint column = 0; column < 4; ++column)
-            glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, InstanceFloats * sizeof(float),
-                                  reinterpret_cast<const void*>(column * 4 * sizeof(float)));
-        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - begin));
-        CountDraw(gpu->indexCount, int(end - begin));
-    };
     for (size_t begin = 0; begin < opaque.size();) {
         size_t end = begin + 1;
-        const DrawItem& first = opaque[begin];
+        const Item& first = opaque[begin];
         while (end < opaque.size() && opaque[end].mesh == first.mesh && opaque[end].mirrored == first.mirrored &&
                opaque[end].twoSided == first.twoSided && opaque[end].receivesShadows == first.receivesShadows &&
                opaque[end].material->LooksLike(*first.material))
             ++end;
-        drawRun(opaque, begin, end);
+        DrawRun(pass, opaque, begin, end);
         begin = end;
     }
     for (size_t i = 0; i < transparent.size(); ++i)
-        drawRun(transparent, i, i + 1);
+        DrawRun(pass, transparent, i, i + 1);
     glBindVertexArray(0);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+
+    if (auto* painter = World::Current().GetSystem<InterfacePainter>())
+        painter->PaintOverCamera(*this, camera);
 
     World::Guard(camera, "after draw", [&] { camera.AfterDraw.Raise(camera); });
 
@@ -626,6 +564,140 @@ void RenderSystem::DrawCamera(Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, _device->PictureFramebuffer());
     if (ownStats)
         EndFrameStats();
+}
+
+const Light* RenderSystem::KeyLight(Pass& pass) const {
+    for (Light* light : World::Current().FindAll<Light>())
+        if (light->IsActiveAndEnabled()) {
+            pass.lightDirection = glm::normalize(light->Direction());
+            pass.lightColor = ToLinear(light->GetColor()) * light->Intensity();
+            return light;
+        }
+    return nullptr;
+}
+
+void RenderSystem::DrawRun(Pass& pass, const std::vector<Item>& items, size_t begin, size_t end) {
+    const Environment& environment = Environment::Current();
+    const Item& first = items[begin];
+    const GpuProgram* program = _gpu->ProgramFor(*first.shader, first.material->Keywords());
+    const GpuMesh* gpu = _gpu->MeshFor(*first.mesh);
+    if (!program || !gpu)
+        return;
+    if (program != pass.program) {
+        pass.program = program;
+        glUseProgram(program->program);
+        SetUniform(*program, "uViewProjection", pass.viewProjection);
+        SetUniform(*program, "uCameraPosition", pass.cameraPosition);
+        SetUniform(*program, "uCameraForward", pass.cameraForward);
+        SetUniform(*program, "uOrthographic", pass.orthographic ? 1.0f : 0.0f);
+        SetUniform(*program, "uLightDirection", pass.lightDirection);
+        SetUniform(*program, "uLightColor", pass.lightColor);
+        SetUniform(*program, "uSkyColor", ToLinear(environment.skyColor) * environment.ambientIntensity);
+        SetUniform(*program, "uGroundColor", ToLinear(environment.groundColor) * environment.ambientIntensity);
+        SetUniform(*program, "uShadowMatrix", pass.shadowMatrix);
+        SetUniform(*program, "uShadowBias", pass.shadowBias);
+        SetUniform(*program, "uFog",
+                   Vector4(environment.fog ? 1.0f : 0.0f, environment.fogStart, environment.fogEnd, 0.0f));
+        SetUniform(*program, "uFogColor", Rgb(environment.fogColor));
+    }
+    const Material& material = *first.material;
+    for (const auto& [name, value] : material.Floats())
+        if (int at = program->Uniform("m_" + name); at >= 0)
+            glUniform1f(at, value);
+    for (const auto& [name, value] : material.Colors())
+        if (int at = program->Uniform("m_" + name); at >= 0)
+            glUniform4f(at, value.r, value.g, value.b, value.a);
+    for (const auto& [name, value] : material.Vectors())
+        if (int at = program->Uniform("m_" + name); at >= 0)
+            glUniform4fv(at, 1, glm::value_ptr(value));
+    SetUniform(*program, "uShadow", pass.shadows && first.receivesShadows ? pass.shadow : Vector4(0.0f));
+    SetUniform(*program, "uOpaque", material.IsTransparent() ? 0.0f : 1.0f);
+    for (const auto& [name, unit] : program->samplerUnits) {
+        glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+        if (name == "uShadowMap")
+            glBindTexture(GL_TEXTURE_2D, pass.shadows ? _gpu->ShadowTexture() : _gpu->NoShadowTexture());
+        else
+            glBindTexture(GL_TEXTURE_2D, _gpu->TextureFor(material.GetTexture(name.substr(2)).Get()));
+    }
+    glActiveTexture(GL_TEXTURE0);
+    ApplyState(material, first.twoSided, first.mirrored);
+    std::vector<float> matrices;
+    matrices.reserve((end - begin) * InstanceFloats);
+    for (size_t i = begin; i < end; ++i) {
+        const float* m = glm::value_ptr(items[i].model);
+        matrices.insert(matrices.end(), m, m + InstanceFloats);
+    }
+    glBindVertexArray(gpu->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _gpu->StreamBuffer(0));
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(matrices.size() * sizeof(float)), matrices.data(), GL_STREAM_DRAW);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, InstanceFloats * sizeof(float),
+                              reinterpret_cast<const void*>(column * 4 * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - begin));
+    CountDraw(gpu->indexCount, int(end - begin));
+}
+
+void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera, std::optional<Vector4> clip) {
+    if (!_device)
+        return;
+    _device->MakeCurrent();
+    const Mesh* mesh = drawable.MeshFor(camera);
+    if (!mesh || mesh->Data().IsEmpty())
+        return;
+    Pass pass;
+    pass.viewProjection = camera.ViewProjection();
+    pass.cameraPosition = camera.Position();
+    pass.cameraForward = camera.Forward();
+    pass.orthographic = camera.GetProjection() == Projection::Orthographic;
+    KeyLight(pass);
+    Matrix4 model = drawable.DrawMatrix();
+    bool mirrored = glm::determinant(Matrix4(model)) < 0.0f;
+    std::vector<Item> items;
+    for (const Ref<Material>& materialRef : drawable.SharedMaterials()) {
+        const Material* material = materialRef.Get();
+        const ShaderInfo* shader = material ? ShaderLibrary::Find(material->Shader()) : nullptr;
+        if (shader)
+            items.push_back({mesh, material, shader, model, 0.0f, mirrored, drawable.IsTwoSided(), false});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.material->RenderQueue() < b.material->RenderQueue();
+    });
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (clip) {
+        // From the camera's pixels to the framebuffer's, then within whatever scissor is already set.
+        Vector2 low(clip->x, clip->y), high(clip->x + clip->z, clip->y + clip->w);
+        if (!camera.Target()) {
+            low = GameScreen::ScreenToWindow(low);
+            high = GameScreen::ScreenToWindow(high);
+        }
+        int x0 = int(std::floor(low.x)), y0 = int(std::floor(low.y));
+        int x1 = int(std::ceil(high.x)), y1 = int(std::ceil(high.y));
+        if (scissored) {
+            x0 = std::max(x0, box[0]);
+            y0 = std::max(y0, box[1]);
+            x1 = std::min(x1, box[0] + box[2]);
+            y1 = std::min(y1, box[1] + box[3]);
+        }
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (size_t i = 0; i < items.size(); ++i)
+        DrawRun(pass, items, i, i + 1);
+    glBindVertexArray(0);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    if (clip) {
+        glScissor(box[0], box[1], box[2], box[3]);
+        if (!scissored)
+            glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void RenderSystem::DrawQuads(const QuadBatch& batch, const Matrix4& toClip) {

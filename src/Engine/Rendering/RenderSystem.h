@@ -7,12 +7,26 @@
 #include "Engine/Scene/World.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class Camera;
+class Drawable;
 class GpuResources;
 class ParticleMeshes;
+class Light;
+class RenderSystem;
 class TargetTexture;
+
+/// Draws the interface into the renderer's pictures. The renderer asks the world's first system that is one.
+class InterfacePainter {
+public:
+    virtual ~InterfacePainter() = default;
+    /// After a camera has drawn its scene and before its after-draw hooks, into the camera's target and viewport.
+    virtual void PaintOverCamera(RenderSystem& renderer, Camera& camera) {}
+    /// After every camera and before the overlay's quads, into the game screen's part of the picture.
+    virtual void PaintOverScreen(RenderSystem& renderer) {}
+};
 
 /// What one frame drew, counted over every camera and the overlay but not the shadow pass.
 struct DrawStats {
@@ -49,6 +63,13 @@ public:
     /// space. They are drawn in order, without depth, blended by alpha.
     void DrawQuads(const QuadBatch& batch, const Matrix4& toClip);
 
+    /// Draws one drawable now into whatever is being drawn, as the camera sees it (the camera may be a template
+    /// that never draws by itself), lit by the key light without shadows. The depth buffer is cleared first, so the
+    /// drawable hides only parts of itself and covers what was drawn before: for meshes inside the interface.
+    /// Nothing is drawn outside clip: x, y, width, height in the camera's screen pixels (game-screen pixels, or the
+    /// target texture's).
+    void DrawDrawable(Drawable& drawable, const Camera& camera, std::optional<Vector4> clip = std::nullopt);
+
     /// The last frame's counts, and the most seen in one frame since the start.
     const DrawStats& LastFrame() const { return _last; }
     int PeakDrawCalls() const { return _peakDrawCalls; }
@@ -62,11 +83,15 @@ public:
     bool SaveScreenshot(const std::string& path);
 
 private:
+    struct Item;
     struct Pass;
 
     void BeginFrameStats();
     void EndFrameStats();
     void CountDraw(int indexCount, int instances);
+    /// The first enabled light, whose direction and colour go into the pass; nullptr for none.
+    const Light* KeyLight(Pass& pass) const;
+    void DrawRun(Pass& pass, const std::vector<Item>& items, size_t begin, size_t end);
     void DrawQuadsNow(const QuadBatch& batch, const Matrix4& toClip);
 
     std::unique_ptr<GraphicsDevice> _device;

@@ -96,8 +96,11 @@ Scene* SceneObject::GetScene() const {
 Component& SceneObject::AddComponent(const ComponentType& type) {
     if (!type.create)
         throw std::logic_error("the component type " + type.name + " cannot be created");
-    if (type.IsA(RegisteredType<Transform>()) && _transform)
-        throw std::logic_error(Path() + " already has a transform");
+    if (type.IsA(RegisteredType<Transform>()) && _transform) {
+        if (_transform->_type != &RegisteredType<Transform>() || &type == &RegisteredType<Transform>())
+            throw std::logic_error(Path() + " already has a transform");
+        return ReplaceTransform(type);
+    }
     std::unique_ptr<Component> component = type.create();
     Component& added = *component;
     added._owner = this;
@@ -105,6 +108,28 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
     _components.push_back(std::move(component));
     World::Current().ComponentAdded(added);
     return added;
+}
+
+Component& SceneObject::ReplaceTransform(const ComponentType& type) {
+    std::unique_ptr<Component> made = type.create();
+    auto* replacement = dynamic_cast<Transform*>(made.get());
+    if (!replacement)
+        throw std::logic_error("the component type " + type.name + " is not a transform");
+    Transform& old = *_transform;
+    replacement->_owner = this;
+    replacement->_type = &type;
+    replacement->_enabled = old._enabled;
+    replacement->_created = old._created;
+    replacement->_enableHooked = old._enableHooked;
+    replacement->_started = old._started;
+    replacement->_sequence = old._sequence;
+    replacement->_localPosition = old._localPosition;
+    replacement->_localRotation = old._localRotation;
+    replacement->_localScale = old._localScale;
+    replacement->_poseVersion = old._poseVersion + 1;
+    _components.front() = std::move(made);
+    _transform = replacement;
+    return *replacement;
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {

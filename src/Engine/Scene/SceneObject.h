@@ -50,7 +50,9 @@ public:
     /// "Root/Child/Grandchild", for messages.
     std::string Path() const;
 
-    /// Adds a component; on an active object its create and enable hooks run inside this call.
+    /// Adds a component; on an active object its create and enable hooks run inside this call. Adding a kind of
+    /// Transform replaces the plain one in place, keeping its local pose and its place first among the components;
+    /// Refs to the plain one turn empty, so a rectangle transform is best added right after the object is made.
     template <class T>
     T& AddComponent() {
         return static_cast<T&>(AddComponent(RegisteredType<T>()));
@@ -133,6 +135,7 @@ private:
         for (auto& child : _children)
             child->CollectInChildren(found, includeInactive);
     }
+    Component& ReplaceTransform(const ComponentType& type);
     void RefreshActive(bool parentActive);
     void SetSceneRecursive(Scene* scene);
 

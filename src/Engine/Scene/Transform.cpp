@@ -242,6 +242,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
                               safeDivide(scale.z, parentScale.z));
         SetPositionAndRotation(position, rotation);
     }
+    OnParentChanged();
     if (!self.IsTemplate())
         self.RefreshActive(newParent ? newParent->ActiveInHierarchy() : true);
 }

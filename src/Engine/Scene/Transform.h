@@ -76,6 +76,9 @@ public:
 protected:
     /// Called when the world pose changed; rectangle transforms and physics listen here.
     virtual void OnPoseChanged() {}
+    /// Called when the object moved under another parent (or to the root), after its pose was kept or set;
+    /// rectangle transforms measure themselves against the new parent here.
+    virtual void OnParentChanged() {}
 
 private:
     friend class SceneObject;

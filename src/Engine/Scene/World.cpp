@@ -559,6 +559,8 @@ SceneObject& World::Clone(const SceneObject& original, const ClonePlacement& pla
         object->_layer = source._layer;
         object->_activeSelf = source._activeSelf;
         copy.map[&source] = object.get();
+        if (source._transform->_type != object->_transform->_type)
+            object->ReplaceTransform(*source._transform->_type);
         copy.map[source._transform] = object->_transform;
         for (size_t i = 1; i < source._components.size(); ++i) {
             const Component& component = *source._components[i];
@@ -599,6 +601,7 @@ SceneObject& World::Clone(const SceneObject& original, const ClonePlacement& pla
         scene->_roots.push_back(std::move(root));
     transform._worldDirty = false;
     transform.Invalidate();
+    transform.OnParentChanged();
     if (placement.keepWorldPose)
         transform.SetPositionAndRotation(worldPosition, worldRotation);
     if (placement.position || placement.rotation)

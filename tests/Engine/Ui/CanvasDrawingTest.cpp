@@ -1,0 +1,186 @@
+#include "Engine/Rendering/PrimitiveMesh.h"
+#include "Engine/Ui/Graphics/UiClip.h"
+#include "Engine/Ui/UiGroup.h"
+#include "UiFixture.h"
+
+namespace {
+
+/// A graphic of its own shape: a triangle over the lower-left half of its rectangle.
+class Wedge : public UiGraphic {
+protected:
+    void BuildMesh(UiMesh& mesh) override {
+        Rect rect = Frame().GetRect();
+        Vector2 low = rect.Min(), high = rect.Max();
+        mesh.AddTriangle({low, Vector2(high.x, low.y), Vector2(low.x, high.y)}, {Vector2(0), Vector2(0), Vector2(0)},
+                         Color::White);
+    }
+};
+REGISTER_COMPONENT(Wedge, UiGraphic);
+
+class CanvasDrawingTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        if (!IsSkipped())
+            AddCamera({0, 0, -10}, {0, 0, 0}).SetBackground({0, 0, 0, 1});
+    }
+};
+
+TEST_F(CanvasDrawingTest, MeshInACanvasDrawsOverItsButtonAndUnderALaterCanvas) {
+    Canvas& screen = AddOverlay("Screen", 0);
+    UiImage& button = AddBox(screen.GetTransform(), {0, 0, 1080, 1920}, Color::Blue, "Button");
+    MeshDrawer& ball =
+        AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", {1, 0, 0, 1}), {0, 0, 0}, "Ball");
+    ball.GetTransform().SetParent(&button.GetTransform(), false);
+    ball.GetTransform().SetLocalPosition({540, 960, 0});
+    ball.GetTransform().SetLocalScale(Vector3(300));
+    Canvas& popup = AddOverlay("Popup", 1);
+    AddBox(popup.GetTransform(), {0, 0, 540, 1920}, Color::Green, "Cover");
+    Step();
+
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(ScreenPixel(picture, {700, 960}), glm::u8vec4(255, 0, 0, 255)) << "the mesh over its button";
+    EXPECT_EQ(ScreenPixel(picture, {400, 960}), glm::u8vec4(0, 255, 0, 255)) << "the later canvas over the mesh";
+    EXPECT_EQ(ScreenPixel(picture, {900, 300}), glm::u8vec4(0, 0, 255, 255)) << "the button around the mesh";
+    EXPECT_FALSE(ball.DrawnByCameras());
+
+    // Sorting the popup below the screen puts the mesh back on top.
+    popup.SetOrder(-1);
+    Step();
+    EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {400, 960}), glm::u8vec4(255, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, MeshInACanvasIsLitByTheKeyLight) {
+    AddLight({1, -1, 1});
+    Canvas& screen = AddOverlay();
+    UiRect& holder = AddRect(screen.GetTransform(), {0, 0, 1080, 1920});
+    MeshDrawer& ball = AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f, 32, 16)),
+                                 AddMaterial("Toy", {0.9f, 0.9f, 0.9f, 1}), {0, 0, 0}, "Ball");
+    ball.GetTransform().SetParent(&holder, false);
+    ball.GetTransform().SetLocalPosition({540, 960, 0});
+    ball.GetTransform().SetLocalScale(Vector3(400));
+    Step();
+
+    Image picture = renderer->ReadScreen();
+    // The light comes from the upper left, toward the screen.
+    float lit = Brightness(ScreenPixel(picture, {400, 1100}));
+    float shaded = Brightness(ScreenPixel(picture, {680, 820}));
+    EXPECT_GT(lit, shaded + 30.0f);
+    EXPECT_GT(shaded, 10.0f) << "ambient light reaches the far side";
+}
+
+TEST_F(CanvasDrawingTest, GroupsMultiplyAlphaDownTheTree) {
+    Canvas& screen = AddOverlay();
+    UiRect& outer = AddRect(screen.GetTransform(), {0, 0, 1080, 1920}, "Outer");
+    outer.Owner().AddComponent<UiGroup>().SetAlpha(0.5f);
+    UiRect& inner = AddRect(outer, {0, 0, 1080, 1920}, "Inner");
+    UiGroup& innerGroup = inner.Owner().AddComponent<UiGroup>();
+    innerGroup.SetAlpha(0.5f);
+    innerGroup.SetInteractable(true);
+    outer.Owner().GetComponent<UiGroup>()->SetInteractable(false);
+    AddBox(inner, {0, 0, 1080, 1920}, Color::White, "Paint");
+    Step();
+
+    EXPECT_FLOAT_EQ(UiGroup::AlphaAt(inner.Owner()), 0.25f);
+    EXPECT_FALSE(UiGroup::InteractableAt(inner.Owner()));
+    EXPECT_TRUE(UiGroup::InteractableAt(screen.Owner()));
+    glm::u8vec4 pixel = ScreenPixel(renderer->ReadScreen(), {540, 960});
+    EXPECT_NEAR(pixel.x, 64, 2) << "white at a quarter over black";
+
+    innerGroup.SetIsolated(true);
+    EXPECT_FLOAT_EQ(UiGroup::AlphaAt(inner.Owner()), 0.5f);
+    EXPECT_TRUE(UiGroup::InteractableAt(inner.Owner()));
+}
+
+TEST_F(CanvasDrawingTest, ClipsCutDrawingToTheirRectanglesAndNest) {
+    Canvas& screen = AddOverlay();
+    UiRect& outer = AddRect(screen.GetTransform(), {100, 100, 600, 600}, "Outer");
+    outer.Owner().AddComponent<UiClip>();
+    AddBox(outer, {-100, -100, 1000, 1000}, Color::Red, "Wide");
+    UiRect& inner = AddRect(outer, {300, 0, 600, 300}, "Inner");
+    inner.Owner().AddComponent<UiClip>();
+    AddBox(inner, {-300, 0, 1000, 1000}, Color::Green, "Nested");
+    Step();
+
+    MeshDrawer& ball =
+        AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", {0, 0, 1, 1}), {0, 0, 0}, "Ball");
+    ball.GetTransform().SetParent(&inner, false);
+    ball.GetTransform().SetLocalPosition({300, 150, 0});
+    ball.GetTransform().SetLocalScale(Vector3(200));
+    Step();
+
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(ScreenPixel(picture, {50, 50}), glm::u8vec4(0, 0, 0, 255)) << "outside the outer clip";
+    EXPECT_EQ(ScreenPixel(picture, {650, 250}), glm::u8vec4(0, 0, 255, 255)) << "the mesh inside both clips";
+    EXPECT_EQ(ScreenPixel(picture, {800, 250}), glm::u8vec4(0, 0, 0, 255)) << "the mesh cut by the outer clip";
+    EXPECT_EQ(ScreenPixel(picture, {650, 430}), glm::u8vec4(255, 0, 0, 255)) << "the mesh cut by the inner clip";
+    EXPECT_EQ(ScreenPixel(picture, {200, 600}), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(ScreenPixel(picture, {420, 120}), glm::u8vec4(0, 255, 0, 255)) << "inside both clips";
+    EXPECT_EQ(ScreenPixel(picture, {200, 200}), glm::u8vec4(255, 0, 0, 255)) << "outside the inner clip";
+    EXPECT_EQ(ScreenPixel(picture, {800, 200}), glm::u8vec4(0, 0, 0, 255)) << "the inner reaches past the outer";
+}
+
+TEST_F(CanvasDrawingTest, CameraCanvasAtANegativePlaneDistanceIsSeenByAnOrthographicCamera) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.GetTransform().SetPosition({0, 0, 0});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetProjection(Projection::Orthographic);
+    camera.SetOrthographicSize(3.0f);
+    camera.SetNearPlane(-20.0f);
+    camera.SetFarPlane(20.0f);
+    camera.SetOrder(5);
+    camera.SetClear(CameraClear::DepthOnly);
+    UiRect& root = UiRect::Create("Hud");
+    Canvas& canvas = root.Owner().AddComponent<Canvas>();
+    canvas.SetMode(CanvasMode::Camera);
+    canvas.SetCamera(&camera);
+    canvas.SetDistance(-5.0f);
+
+    EXPECT_EQ(root.Size(), GameScreen::Size()) << "a new canvas has its size at once";
+    EXPECT_NEAR(root.Position().z, -5.0f, 1e-4f);
+    EXPECT_NEAR(root.LossyScale().y, 6.0f / 1920.0f, 1e-6f);
+
+    AddBox(root, {540, 0, 540, 1920}, Color::Yellow, "Right Half");
+    Step();
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(ScreenPixel(picture, {800, 960}), glm::u8vec4(255, 255, 0, 255));
+    EXPECT_EQ(ScreenPixel(picture, {300, 960}), glm::u8vec4(0, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, MirroredGraphicsDrawFromEitherSide) {
+    Canvas& screen = AddOverlay();
+    UiImage& flipped = AddBox(screen.GetTransform(), {100, 100, 300, 300}, Color::Red, "Flipped");
+    flipped.GetTransform().SetLocalScale({-1, 1, 1});
+    UiImage& turned = AddBox(screen.GetTransform(), {600, 600, 300, 300}, Color::Green, "Turned");
+    turned.GetTransform().SetLocalEulerAngles({0, 180, 0});
+    Step();
+
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(ScreenPixel(picture, {50, 250}), glm::u8vec4(255, 0, 0, 255)) << "mirrored about its left edge";
+    EXPECT_EQ(ScreenPixel(picture, {450, 750}), glm::u8vec4(0, 255, 0, 255)) << "seen from behind";
+}
+
+TEST_F(CanvasDrawingTest, GraphicsBuildTheirOwnShapes) {
+    Canvas& screen = AddOverlay();
+    Wedge& wedge = AddRect(screen.GetTransform(), {100, 100, 800, 800}, "Wedge").Owner().AddComponent<Wedge>();
+    wedge.SetColor(Color::Yellow);
+    Step();
+
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(ScreenPixel(picture, {300, 300}), glm::u8vec4(255, 255, 0, 255));
+    EXPECT_EQ(ScreenPixel(picture, {700, 700}), glm::u8vec4(0, 0, 0, 255)) << "beyond the diagonal";
+}
+
+TEST_F(CanvasDrawingTest, QuadsOfOneTextureShareADrawCall) {
+    Canvas& screen = AddOverlay();
+    for (int i = 0; i < 20; ++i)
+        AddBox(screen.GetTransform(), {float(i) * 50, 0, 40, 40}, Color::White);
+    Step();
+    int calls = renderer->LastFrame().drawCalls;
+    for (int i = 0; i < 20; ++i)
+        AddBox(screen.GetTransform(), {float(i) * 50, 100, 40, 40}, Color::Red);
+    Step();
+    EXPECT_EQ(renderer->LastFrame().drawCalls, calls) << "forty plain quads in one call as twenty";
+}
+
+} // namespace

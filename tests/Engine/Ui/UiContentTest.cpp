@@ -1,0 +1,56 @@
+#include "Engine/Content/Resources.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Controls/Button.h"
+#include "Engine/Ui/Graphics/UiImage.h"
+#include "Engine/Ui/Text/Text.h"
+#include "Engine/Ui/Text/TextFont.h"
+#include "Support/TestWorld.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+/// A world whose content folder is this folder's fixtures.
+class UiContentTest : public TestWorld {
+protected:
+    void SetUp() override {
+        if (const char* previous = std::getenv("QUILLORY_CONTENT"))
+            _previous = previous;
+        std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        setenv("QUILLORY_CONTENT", fixtures.c_str(), 1);
+    }
+    void TearDown() override {
+        if (_previous)
+            setenv("QUILLORY_CONTENT", _previous->c_str(), 1);
+        else
+            unsetenv("QUILLORY_CONTENT");
+        TestWorld::TearDown();
+    }
+
+private:
+    std::optional<std::string> _previous;
+};
+
+TEST_F(UiContentTest, ADialogWrittenInContentIsLaidOutOnItsCanvas) {
+    SceneObject& dialog = Resources::Instantiate("Dialog");
+    Step();
+
+    auto& root = dynamic_cast<UiRect&>(dialog.GetTransform());
+    EXPECT_EQ(root.Size(), Vector2(1080, 1920));
+    EXPECT_EQ(dialog.GetComponent<Canvas>()->Order(), 3);
+    auto& title = dynamic_cast<UiRect&>(dialog.Find("Title")->GetTransform());
+    auto& buy = dynamic_cast<UiRect&>(dialog.Find("Buy")->GetTransform());
+    Text& text = *title.Owner().GetComponent<Text>();
+    EXPECT_EQ(text.GetAlignment(), Alignment::Center);
+    float lineHeight = TextFont::Default().Ascender(72) - TextFont::Default().Descender(72);
+    EXPECT_NEAR(title.Size().y, std::ceil(lineHeight), 0.01f);
+    EXPECT_EQ(title.Size().x, 1000.0f) << "stretched across inside the padding";
+    EXPECT_NEAR(title.WorldCorners()[3].y, 1920.0f - 60.0f, 0.01f) << "under the top padding";
+    EXPECT_EQ(buy.Size(), Vector2(1000, 140));
+    EXPECT_NEAR(buy.WorldCorners()[3].y, title.WorldCorners()[0].y - 20.0f, 0.01f);
+    EXPECT_EQ(buy.Owner().GetComponent<UiImage>()->GetColor(), Color::FromHex("#5CCB4F"));
+    EXPECT_TRUE(buy.Owner().GetComponent<Button>());
+}
+
+} // namespace
