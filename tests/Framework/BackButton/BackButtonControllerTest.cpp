@@ -154,6 +154,20 @@ TEST_F(BackButtonControllerTest, ChangesDuringAPressWaitForItsEndAndRemovalsCome
     EXPECT_EQ(Press(), (Names{"dialog", "next"})) << "then the additions, in the order asked";
 }
 
+TEST_F(BackButtonControllerTest, ALayerDestroyedDuringAPressIsNotCalled) {
+    Layer& bottom = MakeLayer("bottom");
+    Layer& middle = MakeLayer("middle");
+    Layer& top = MakeLayer("top", [&](IBackButtonPressedEventArgs& args) {
+        world.DestroyImmediate(middle.Owner());
+        Answers::PassThrough(args);
+    });
+    chain.Add(bottom);
+    chain.Add(middle);
+    chain.Add(top);
+    EXPECT_EQ(Press(), (Names{"top", "bottom"}));
+    EXPECT_EQ(chain.Count(), 2);
+}
+
 TEST_F(BackButtonControllerTest, AFailingLayerIsLoggedAndCountsAsSilentUnlessAnUpperOnePassedThrough) {
     log.Expect("broken dialog");
     auto fail = [](IBackButtonPressedEventArgs&) { throw std::runtime_error("broken dialog"); };
