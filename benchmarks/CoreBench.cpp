@@ -1,3 +1,10 @@
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/Assets.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshDrawer.h"
+#include "Engine/Rendering/PrimitiveMesh.h"
 #include "Engine/Scene/World.h"
 
 #include <benchmark/benchmark.h>
@@ -77,5 +84,33 @@ void CloneTemplate(benchmark::State& state) {
     }
 }
 BENCHMARK(CloneTemplate)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// A good as the tables hold them: a body with a solid collider, a touch sphere on a child, and its drawn mesh.
+void CloneGood(benchmark::State& state) {
+    World world;
+    SceneObject& good = SceneObject::CreateTemplate("Apple");
+    good.AddComponent<Rigidbody>();
+    good.AddComponent<SphereCollider>().SetRadius(0.3f);
+    MeshDrawer& drawer = good.AddComponent<MeshDrawer>();
+    drawer.SetMesh(&Assets::Create<Mesh>(PrimitiveMesh::Sphere(0.3f, 24, 12), "Apple"));
+    drawer.SetSharedMaterial(&Assets::Create<Material>("Toy", "Apple"));
+    SceneObject& touch = SceneObject::CreateTemplate("Touch");
+    touch.GetTransform().SetParent(&good.GetTransform(), false);
+    auto& sphere = touch.AddComponent<SphereCollider>();
+    sphere.SetRadius(0.5f);
+    sphere.SetTrigger(true);
+    for (auto _ : state) {
+        SceneObject& copy = world.Clone(good, {.position = Vector3(0, 7, 0)});
+        benchmark::DoNotOptimize(&copy);
+        state.PauseTiming();
+        world.DestroyImmediate(copy);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CloneGood)->Unit(benchmark::kMicrosecond);
 
 } // namespace
