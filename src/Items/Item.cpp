@@ -13,6 +13,7 @@
 #include "Utilities/Extensions/EngineClassesExtensions.h"
 
 #include <stdexcept>
+#include <utility>
 
 REGISTER_COMPONENT(Item, ZorvTools::DraggableMobile);
 REGISTER_ENUM(ItemAvailability, {"Locked", 0}, {"OnSale", 1}, {"Available", 2});
@@ -260,7 +261,11 @@ void Item::UnregisterModule(ItemModule& module) {
 void Item::OnBeginDrag(PointerEvent& eventData) {
     DraggableMobile::OnBeginDrag(eventData);
     _isDragging = true;
+    _isRaisingDragBegan = true;
     DragBegan.Raise(*this, eventData);
+    _isRaisingDragBegan = false;
+    if (std::optional<PointerEvent> end = std::exchange(_pendingDragEnd, std::nullopt))
+        EndDrag(*end);
 }
 
 void Item::OnDrag(PointerEvent& eventData) {
@@ -269,6 +274,16 @@ void Item::OnDrag(PointerEvent& eventData) {
 }
 
 void Item::OnEndDrag(PointerEvent& eventData) {
+    // A handler of the begin (a tap module that takes the drag as a tap) may end the drag at once; every handler
+    // still hears the begin before anyone hears the end.
+    if (_isRaisingDragBegan) {
+        _pendingDragEnd = eventData;
+        return;
+    }
+    EndDrag(eventData);
+}
+
+void Item::EndDrag(PointerEvent& eventData) {
     DraggableMobile::OnEndDrag(eventData);
     _isDragging = false;
     DragEnded.Raise(*this, eventData);

@@ -186,6 +186,7 @@ protected:
 
 private:
     ItemModule* RegisteredModule(std::type_index type) const;
+    void EndDrag(PointerEvent& eventData);
 
     std::string _id; ///< the GUID's 36-character text
     std::string _name;
@@ -200,6 +201,8 @@ private:
     std::string _localizedKey;
     RotationMode _dragRotationMode = RotationMode::Original;
     bool _isLockedVisuals = false;
+    bool _isRaisingDragBegan = false;
+    std::optional<PointerEvent> _pendingDragEnd;
 };
 
 template <class T>
