@@ -14,6 +14,8 @@ endif()
 
 # g++ 12 reports std::optional's storage as maybe uninitialised in optimised builds where it is not.
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-maybe-uninitialized)
+# Its inliner also sees std::string copies run out of bounds that they do not; the sanitize build checks real ones.
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds> $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow>)
 
 if(QUILLORY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Input/Controls.h"
 #include "Engine/Math/Random.h"
@@ -22,6 +23,7 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
     _world = std::make_unique<World>();
     _world->AddSystem(std::make_unique<SettingsWriter>());
     _world->AddSystem(std::make_unique<RenderSystem>());
+    AudioSystem::Install(*_world, AudioOutput::Device);
     Controls::Install(*_world);
     Resources::InstallSceneBuilder(*_world);
     JavaBridge::Install(*_world);

@@ -1,36 +1,30 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
+class SceneObject;
 class Transform;
 
-/// Something the preview can show: it puts its objects under a stage and is framed by what they draw.
+/// Something the preview can show: it makes its objects and is framed by what they draw.
 struct PreviewSubject {
-    std::string label;
-    /// Builds the subject's objects as children of stage, standing on y = 0 or floating about it.
-    std::function<void(Transform& stage)> place;
+    std::string label; ///< under its picture: the short name
+    std::string name; ///< printed with its counts: the full name
+    /// A scene brings its own floor and light; everything else stands on the preview's floor under its light.
+    bool isScene = false;
+    /// Makes the subject's objects under holder, or as roots that the sheet then moves under it, and gives the roots.
+    std::function<std::vector<SceneObject*>(Transform& holder)> place;
 };
 
-/// Finds subjects by name: the engine's test shapes, model recipes in the content folder by name, and recipe files
-/// by path. Templates and screens add a finder each.
+/// Finds subjects by name: the engine's test shapes; templates, scenes and models of the content folder by full or
+/// short name (a template before a scene before a model of the same short name); a folder of the content folder
+/// ("models", "templates/items") for everything in it; and recipe files by path.
 class PreviewCatalog {
 public:
-    using Finder = std::function<std::optional<PreviewSubject>(const std::string& name)>;
-
-    explicit PreviewCatalog(std::filesystem::path content);
-
-    void AddFinder(std::string kind, Finder finder);
-    /// The first finder's subject for the name; none when no finder knows it.
-    std::optional<PreviewSubject> Find(const std::string& name) const;
+    /// The subjects a name gives, in order; none when nothing knows it. Throws ContentError when a content name
+    /// is ambiguous.
+    std::vector<PreviewSubject> Find(const std::string& name) const;
     /// What a name may be, for the error message.
-    std::string Kinds() const;
-
-private:
-    std::vector<std::pair<std::string, Finder>> _finders;
-    std::map<std::string, std::filesystem::path> _models; ///< recipe files in content/models by file stem
+    static std::string Kinds();
 };

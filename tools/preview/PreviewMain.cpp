@@ -1,3 +1,5 @@
+#include "Engine/Content/ContentError.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Rendering/GraphicsDevice.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/World.h"
@@ -11,8 +13,11 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: quillory-preview NAME... --out FILE.png [--cell PIXELS] [--columns N] [--content DIR]\n";
+constexpr const char* Usage = "usage: quillory-preview NAME... --out FILE.png [--cell PIXELS] [--columns N] "
+                              "[--time SECONDS] [--content DIR]\n"
+                              "  NAME is a test shape, a template, scene or model of the content folder, a folder of "
+                              "it (models, templates/items), or a recipe file.\n"
+                              "  --time is how long particle systems play before their picture (1 s).\n";
 
 struct Options {
     std::vector<std::string> names;
@@ -21,7 +26,8 @@ struct Options {
     SheetLayout layout;
 };
 
-bool ParseNumber(const char* text, int low, int high, int& value) {
+template <class Number>
+bool ParseNumber(const char* text, Number low, Number high, Number& value) {
     std::string_view view(text);
     auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
     return error == std::errc() && end == view.data() + view.size() && value >= low && value <= high;
@@ -29,8 +35,6 @@ bool ParseNumber(const char* text, int low, int high, int& value) {
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
-    const char* content = std::getenv("QUILLORY_CONTENT");
-    options.content = content && *content ? content : QUILLORY_SOURCE_CONTENT;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -43,6 +47,9 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
         } else if (arg == "--columns" && hasValue) {
             if (!ParseNumber(argv[++i], 1, 64, options.layout.columns))
+                return std::nullopt;
+        } else if (arg == "--time" && hasValue) {
+            if (!ParseNumber(argv[++i], 0.0f, 30.0f, options.layout.particleSeconds))
                 return std::nullopt;
         } else if (arg.starts_with("--"))
             return std::nullopt;
@@ -62,18 +69,28 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stderr);
         return 2;
     }
+    if (!options->content.empty())
+        setenv("QUILLORY_CONTENT", options->content.c_str(), 1);
+    Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
     try {
         World world;
-        PreviewCatalog catalog(options->content);
+        Resources::InstallSceneBuilder(world);
+        PreviewCatalog catalog;
         std::vector<PreviewSubject> subjects;
         for (const std::string& name : options->names) {
-            std::optional<PreviewSubject> subject = catalog.Find(name);
-            if (!subject) {
-                std::fprintf(stderr, "quillory-preview: unknown name '%s': give %s\n", name.c_str(),
-                             catalog.Kinds().c_str());
+            std::vector<PreviewSubject> found;
+            try {
+                found = catalog.Find(name);
+            } catch (const ContentError& error) {
+                std::fprintf(stderr, "quillory-preview: '%s': %s\n", name.c_str(), error.what());
                 return 2;
             }
-            subjects.push_back(std::move(*subject));
+            if (found.empty()) {
+                std::fprintf(stderr, "quillory-preview: unknown name '%s': give %s\n", name.c_str(),
+                             PreviewCatalog::Kinds().c_str());
+                return 2;
+            }
+            subjects.insert(subjects.end(), found.begin(), found.end());
         }
         world.AddSystem(std::make_unique<RenderSystem>());
         RenderSystem& renderer = *world.GetSystem<RenderSystem>();
@@ -85,8 +102,11 @@ int main(int argc, char** argv) {
         renderer.SetDevice(std::move(device));
         Sheet sheet = DrawSheet(renderer, subjects, options->layout);
         for (const SheetEntry& entry : sheet.entries)
-            std::printf("%s: %lld triangles, %d draw calls\n", entry.label.c_str(),
+            std::printf("%s: %lld triangles, %d draw calls\n", entry.name.c_str(),
                         static_cast<long long>(entry.triangles), entry.drawCalls);
+        if (!sheet.labelled)
+            std::fputs("quillory-preview: the font Dosis-ExtraBold.otf is not installed, so cells have no labels\n",
+                       stderr);
         if (!SaveImagePng(sheet.image, options->out)) {
             std::fprintf(stderr, "quillory-preview: cannot write '%s'\n", options->out.c_str());
             return 1;

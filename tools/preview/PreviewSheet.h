@@ -9,25 +9,31 @@
 
 class RenderSystem;
 
-/// How a sheet is laid out, in pixels.
+/// How a sheet is laid out, in pixels, and how long particles play before their picture.
 struct SheetLayout {
-    int cell = 360; ///< each picture is a square this wide
-    int label = 64; ///< a strip under each picture, left for its label
+    int cell = 360; ///< each picture is a square this wide, with its label below
     int columns = 0; ///< 0 picks up to four
     int gap = 12;
+    float particleSeconds = 1.0f;
+
+    /// The height of the strip under each picture that holds its label.
+    int LabelHeight() const;
 };
 
 /// What one cell drew.
 struct SheetEntry {
-    std::string label;
-    int64_t triangles = 0; ///< of the subject alone
-    int drawCalls = 0; ///< of the whole cell, floor included
+    std::string name;
+    int64_t triangles = 0; ///< of the subject alone, particles included
+    int drawCalls = 0; ///< of the subject alone
 };
 
 struct Sheet {
     Image image;
     std::vector<SheetEntry> entries;
+    bool labelled = false; ///< false when the label font is not installed
 };
 
-/// Draws each subject on a pastel floor under the game's light, framed from above and in front, into one sheet.
+/// Draws each subject in its own pose, lit as in the game: models and templates on a pastel floor under the key
+/// light, scenes in their own setting. Each is seen from above and in front, framed by what it draws, and named under
+/// its picture in cocoa Dosis with its triangle count.
 Sheet DrawSheet(RenderSystem& renderer, const std::vector<PreviewSubject>& subjects, const SheetLayout& layout);

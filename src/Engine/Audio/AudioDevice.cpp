@@ -49,3 +49,9 @@ AudioDevice::~AudioDevice() {
     if (_subsystem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+void AudioDevice::SetPaused(bool paused) {
+    _paused = paused;
+    if (_device != 0)
+        SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+}

@@ -23,10 +23,15 @@ public:
     /// Name of the audio driver in use, "dummy" in tests; empty when closed.
     const std::string& Driver() const { return _driver; }
 
+    /// Stops pulling the mixer, which then holds its clock and every voice where it is, or starts again.
+    void SetPaused(bool paused);
+    bool Paused() const { return _paused; }
+
 private:
     std::shared_ptr<MixerCore> _core;
     uint32_t _device = 0;
     bool _subsystem = false;
     std::string _error;
     std::string _driver;
+    bool _paused = false;
 };

@@ -12,6 +12,8 @@
 #include "Engine/Audio/Limiter.h"
 
 class MixerCore;
+template <class T>
+class Fields;
 
 /// A low-pass cutoff at or above this lets everything through.
 inline constexpr float OpenCutoffHz = 22000.0f;
@@ -25,6 +27,9 @@ struct MixerGroupId {
 
 /// A group's state in a snapshot.
 struct SnapshotGroup {
+    /// Content reads "path", "gain" (dB) and "cutoff" (Hz).
+    static void Describe(Fields<SnapshotGroup>& fields);
+
     std::string path; ///< "Master/BGM/Music1"
     float gainDb = 0.0f; ///< SilenceDb..MaxGainDb
     float cutoffHz = OpenCutoffHz; ///< low-pass cutoff
@@ -32,6 +37,9 @@ struct SnapshotGroup {
 
 /// A named state of some groups that the mixer can move to over time; groups it does not list keep theirs.
 struct MixerSnapshot {
+    /// Content reads "name" and "groups".
+    static void Describe(Fields<MixerSnapshot>& fields);
+
     std::string name;
     std::vector<SnapshotGroup> groups;
 };
@@ -44,6 +52,9 @@ struct SnapshotWeight {
 
 /// While the trigger group's output is above the threshold, the target group goes down by up to depthDb.
 struct Ducking {
+    /// Content reads "trigger", "target", "depth", "threshold", "attack" and "release".
+    static void Describe(Fields<Ducking>& fields);
+
     std::string trigger; ///< group path
     std::string target; ///< group path
     float depthDb = -12.0f; ///< SilenceDb..0

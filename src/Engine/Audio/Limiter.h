@@ -1,7 +1,13 @@
 #pragma once
 
+template <class T>
+class Fields;
+
 /// Settings of the limiter at the end of the master group.
 struct LimiterSettings {
+    /// Content reads "enabled", "ceiling" (dB) and "release" (seconds).
+    static void Describe(Fields<LimiterSettings>& fields);
+
     bool enabled = true;
     float ceilingDb = -0.3f; ///< no output sample goes above this level; at most 0 dB
     float releaseSeconds = 0.15f; ///< time for the gain to recover most of the way after a peak

@@ -240,13 +240,22 @@ void MixerCore::AddDucking(const Ducking& ducking) {
     _ducks.push_back(std::move(duck));
 }
 
+float MixerCore::HeardPeak(int group) const {
+    // What the groups above let through counts: a trigger under a silenced bus is not heard, so it ducks nothing.
+    float peak = _groups[static_cast<size_t>(group)].peak;
+    for (int parent = _groups[static_cast<size_t>(group)].parent; parent >= 0 && peak > 0.0f;
+         parent = _groups[static_cast<size_t>(parent)].parent)
+        peak *= _groups[static_cast<size_t>(parent)].applied;
+    return peak;
+}
+
 void MixerCore::UpdateDucking(int frames) {
     for (Group& group : _groups) {
         group.duckFrom = group.duckTo;
         group.duckTo = 1.0f;
     }
     for (Duck& duck : _ducks) {
-        const float peak = _groups[static_cast<size_t>(duck.trigger)].peak;
+        const float peak = HeardPeak(duck.trigger);
         const bool loud = peak > 0.0f && GainToDb(peak) > duck.settings.thresholdDb;
         const float seconds = loud ? duck.settings.attackSeconds : duck.settings.releaseSeconds;
         const float change = static_cast<float>(frames) / (seconds * AudioSampleRate);

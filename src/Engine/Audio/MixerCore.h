@@ -138,6 +138,8 @@ private:
     void StopVoice(Voice& voice) const;
     Voice* MainVoice(int source);
     const Voice* MainVoice(int source) const;
+    /// The trigger group's loudest sample of the last chunk as it reached the master, after its parents' levels.
+    float HeardPeak(int group) const;
     void UpdateDucking(int frames);
     void RunChunk(float* out, int frames);
     void RenderVoice(Voice& voice, const Source& source, int64_t chunkStart, int frames);

@@ -1,5 +1,8 @@
 #include "Engine/Content/AssetType.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "Engine/Content/Asset.h"
 
 #include <map>
@@ -21,6 +24,13 @@ Registry& TheRegistry() {
 
 const AssetType& AssetType::Add(AssetType type) {
     auto& registry = TheRegistry();
+    // Two classes under one name would make content load the wrong one; this is caught at start-up.
+    if (auto found = registry.byName.find(type.name);
+        found != registry.byName.end() && found->second->type != type.type) {
+        std::fprintf(stderr, "two asset types are registered as %s: %s and %s\n", type.name.c_str(),
+                     TypeName(found->second->type).c_str(), TypeName(type.type).c_str());
+        std::abort();
+    }
     auto stored = std::make_unique<AssetType>(std::move(type));
     const AssetType& result = *stored;
     registry.byType[result.type] = &result;

@@ -275,6 +275,26 @@ void FieldCodec<Color>::Write(const Color& value, JsonOut out, WriteContext&) {
     detail::WriteFloats(channels, 4, out);
 }
 
+bool FieldCodec<Matrix4>::Read(Matrix4& value, JsonView json, ReadContext& context) {
+    if (json.IsNull())
+        return true;
+    float rows[16];
+    if (!detail::ReadFloats(rows, 16, json, context))
+        return false;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            value[column][row] = rows[row * 4 + column];
+    return true;
+}
+
+void FieldCodec<Matrix4>::Write(const Matrix4& value, JsonOut out, WriteContext&) {
+    float rows[16];
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            rows[row * 4 + column] = value[column][row];
+    detail::WriteFloats(rows, 16, out);
+}
+
 bool FieldCodec<Guid>::Read(Guid& value, JsonView json, ReadContext& context) {
     if (json.IsNull())
         return true;

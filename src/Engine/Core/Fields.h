@@ -5,6 +5,7 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Curve.h"
 #include "Engine/Math/Guid.h"
+#include "Engine/Math/Vector.h"
 
 #include <array>
 #include <map>
@@ -554,6 +555,14 @@ struct FieldCodec<Color> {
     static bool Read(Color& value, JsonView json, ReadContext& context);
     static void Write(const Color& value, JsonOut out, WriteContext&);
     static void Copy(Color& target, const Color& source, CloneContext&) { target = source; }
+};
+
+/// Matrices are 16 numbers, row by row as a matrix is written on paper (the translation ends the first three rows).
+template <>
+struct FieldCodec<Matrix4> {
+    static bool Read(Matrix4& value, JsonView json, ReadContext& context);
+    static void Write(const Matrix4& value, JsonOut out, WriteContext&);
+    static void Copy(Matrix4& target, const Matrix4& source, CloneContext&) { target = source; }
 };
 
 /// GUIDs are their 36-character text.

@@ -27,11 +27,11 @@ std::optional<PointerHit> PhysicsPicker::Raycast(Vector2 screenPoint) {
     Vector2 viewport = camera->ScreenToViewport(screenPoint);
     if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1)
         return std::nullopt;
-    ViewRay ray = camera->ScreenRay(screenPoint);
-    float ahead = glm::dot(ray.direction, camera->Forward());
+    Ray ray = camera->ScreenRay(screenPoint);
+    float ahead = glm::dot(ray.Direction(), camera->Forward());
     float reach = ahead > MinNormalLength ? (camera->FarPlane() - camera->NearPlane()) / ahead : camera->FarPlane();
     std::optional<RayHit> hit =
-        Physics::Raycast(ray.origin, ray.direction, reach, camera->LayerMask() & _layerMask, TriggerHits::Include);
+        Physics::Raycast(ray.Origin(), ray.Direction(), reach, camera->LayerMask() & _layerMask, TriggerHits::Include);
     if (!hit || !hit->collider)
         return std::nullopt;
     return PointerHit{.object = &hit->collider->Owner(),

@@ -17,6 +17,7 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("_orthographicSize", &Camera::_orthographicSize);
     fields.Add("_near", &Camera::_near);
     fields.Add("_far", &Camera::_far);
+    fields.Add("_matrix", &Camera::_matrix);
     fields.Add("_order", &Camera::_order);
     fields.Add("_layerMask", &Camera::_layerMask);
     fields.Add("_clear", &Camera::_clear);
@@ -90,7 +91,7 @@ Vector2 Camera::ViewportToScreen(Vector2 viewport) const {
     return origin + viewport * PixelSize();
 }
 
-ViewRay Camera::ViewportRay(Vector2 viewportPoint) const {
+Ray Camera::ViewportRay(Vector2 viewportPoint) const {
     Matrix4 inverse = glm::inverse(ViewProjection());
     Vector2 ndc = viewportPoint * 2.0f - 1.0f;
     Vector4 nearPoint = inverse * Vector4(ndc, -1.0f, 1.0f);
@@ -98,11 +99,10 @@ ViewRay Camera::ViewportRay(Vector2 viewportPoint) const {
     Vector3 from = Vector3(nearPoint) / nearPoint.w;
     Vector3 to = Vector3(farPoint) / farPoint.w;
     Vector3 direction = to - from;
-    float length = glm::length(direction);
-    return {from, length > 1e-5f ? direction / length : Forward()};
+    return Ray(from, glm::length(direction) > 1e-5f ? direction : Forward());
 }
 
-ViewRay Camera::ScreenRay(Vector2 screenPoint) const {
+Ray Camera::ScreenRay(Vector2 screenPoint) const {
     return ViewportRay(ScreenToViewport(screenPoint));
 }
 

@@ -1,19 +1,13 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Ray.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Rendering/TargetTexture.h"
 #include "Engine/Scene/Component.h"
 
 #include <cstdint>
-
-/// A half-line from a camera into the world: origin, and a unit direction.
-struct ViewRay {
-    Vector3 origin{0.0f};
-    Vector3 direction{0.0f, 0.0f, 1.0f};
-
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 /// How a camera maps its space onto the picture.
 enum class Projection { Perspective, Orthographic, Matrix };
@@ -57,9 +51,9 @@ public:
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (_layerMask >> layer & 1u) != 0; }
     CameraClear Clear() const { return _clear; }
     void SetClear(CameraClear clear) { _clear = clear; }
-    /// RGBA 0..1 in gamma space; a target texture is always cleared to transparent instead.
-    Vector4 Background() const { return _background; }
-    void SetBackground(Vector4 color) { _background = color; }
+    /// In gamma space; a target texture is always cleared to transparent instead.
+    Color Background() const { return _background; }
+    void SetBackground(Color color) { _background = color; }
     /// The part of the game screen drawn into: x, y, width, height, each 0..1 of the screen.
     Vector4 Viewport() const { return _viewport; }
     void SetViewport(Vector4 rect) { _viewport = rect; }
@@ -87,8 +81,8 @@ public:
     Vector3 Forward() const;
 
     /// A ray from the near plane through a screen point (z ignored).
-    ViewRay ScreenRay(Vector2 screenPoint) const;
-    ViewRay ViewportRay(Vector2 viewportPoint) const;
+    Ray ScreenRay(Vector2 screenPoint) const;
+    Ray ViewportRay(Vector2 viewportPoint) const;
     /// x, y in screen pixels, z the distance ahead of the camera.
     Vector3 WorldToScreen(Vector3 world) const;
     /// The point at the screen position x, y and z world units ahead of the camera.
@@ -108,7 +102,7 @@ private:
     float _order = 0.0f;
     uint32_t _layerMask = 0xFFFFFFFFu;
     CameraClear _clear = CameraClear::Color;
-    Vector4 _background{0.49f, 0.78f, 0.96f, 1.0f};
+    Color _background{0.49f, 0.78f, 0.96f, 1.0f};
     Vector4 _viewport{0.0f, 0.0f, 1.0f, 1.0f};
     bool _drawsShadows = true;
     Ref<TargetTexture> _target;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
 
@@ -8,9 +9,9 @@ class Light : public Component {
 public:
     static void Describe(Fields<Light>& fields);
 
-    /// RGB 0..1 in gamma space.
-    Vector3 Color() const { return _color; }
-    void SetColor(Vector3 color) { _color = color; }
+    /// In gamma space; alpha is not used.
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
     /// Multiplies the colour; 1 is a sunny day.
     float Intensity() const { return _intensity; }
     void SetIntensity(float intensity) { _intensity = intensity; }
@@ -36,7 +37,7 @@ public:
     void SetShadowSoftness(float texels) { _shadowSoftness = texels; }
 
 private:
-    Vector3 _color{1.0f, 0.95f, 0.86f};
+    Color _color{1.0f, 0.95f, 0.86f, 1.0f};
     float _intensity = 0.75f;
     bool _shadows = true;
     float _shadowStrength = 0.75f;

@@ -25,7 +25,7 @@ void LineDrawer::SetWidths(float start, float end) {
     _endWidth = end;
 }
 
-void LineDrawer::SetColors(Vector4 start, Vector4 end) {
+void LineDrawer::SetColors(Color start, Color end) {
     _startColor = start;
     _endColor = end;
 }
@@ -58,12 +58,12 @@ const Mesh* LineDrawer::MeshFor(const Camera& camera) {
         side = length > 1e-8f ? side / length : Vector3(0.0f, 1.0f, 0.0f);
         float t = float(i) / float(count - 1);
         float half = glm::mix(_startWidth, _endWidth, t) * 0.5f;
-        Vector4 color = glm::mix(_startColor, _endColor, t);
+        Color color = LerpUnclamped(_startColor, _endColor, t);
         Vector3 normal = glm::length(toEye) > 1e-8f ? glm::normalize(toEye) : Vector3(0.0f, 0.0f, -1.0f);
         data.positions.push_back(point - side * half);
         data.positions.push_back(point + side * half);
         for (int k = 0; k < 2; ++k) {
-            data.colors.push_back(color);
+            data.colors.push_back({color.r, color.g, color.b, color.a});
             data.normals.push_back(normal);
             data.uvs.push_back({t, float(k)});
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Color.h"
 #include "Engine/Rendering/Drawable.h"
 #include "Engine/Rendering/Mesh.h"
 
@@ -20,10 +21,10 @@ public:
     float StartWidth() const { return _startWidth; }
     float EndWidth() const { return _endWidth; }
     void SetWidths(float start, float end);
-    /// RGBA 0..1 in gamma space, multiplied by the material's colour.
-    Vector4 StartColor() const { return _startColor; }
-    Vector4 EndColor() const { return _endColor; }
-    void SetColors(Vector4 start, Vector4 end);
+    /// In gamma space, multiplied by the material's colour.
+    Color StartColor() const { return _startColor; }
+    Color EndColor() const { return _endColor; }
+    void SetColors(Color start, Color end);
 
     const Mesh* MeshFor(const Camera& camera) override;
     Matrix4 DrawMatrix() const override;
@@ -35,7 +36,7 @@ private:
     bool _worldSpace = true;
     float _startWidth = 0.1f;
     float _endWidth = 0.1f;
-    Vector4 _startColor{1.0f};
-    Vector4 _endColor{1.0f};
+    Color _startColor = Color::White;
+    Color _endColor = Color::White;
     Mesh _strip;
 };

@@ -3,8 +3,12 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Rendering/ShaderLibrary.h"
 
+#include <fmt/format.h>
+
 #include <cstring>
 #include <stdexcept>
+
+REGISTER_ASSET(Material, Asset);
 
 REGISTER_ENUM(BlendMode, {"Opaque", 0}, {"Alpha", 1}, {"Premultiplied", 2}, {"Additive", 3});
 REGISTER_ENUM(CullMode, {"Back", 0}, {"Front", 1}, {"Off", 2});
@@ -33,7 +37,36 @@ uint64_t MixFloat(uint64_t hash, float value) {
 
 } // namespace
 
-Material::Material(std::string shader, std::string name) : _name(std::move(name)) {
+void StencilState::Describe(Fields<StencilState>& fields) {
+    fields.Add("enabled", &StencilState::enabled);
+    fields.Add("reference", &StencilState::reference);
+    fields.Add("readMask", &StencilState::readMask);
+    fields.Add("writeMask", &StencilState::writeMask);
+    fields.Add("compare", &StencilState::compare);
+    fields.Add("pass", &StencilState::pass);
+    fields.Add("fail", &StencilState::fail);
+    fields.Add("depthFail", &StencilState::depthFail);
+}
+
+void Material::Describe(Fields<Material>& fields) {
+    fields.Add("_shader", &Material::_shader);
+    fields.Add("_floats", &Material::_givenFloats);
+    fields.Add("_colors", &Material::_givenColors);
+    fields.Add("_vectors", &Material::_vectors);
+    fields.Add("_textures", &Material::_textures);
+    fields.Add("_keywords", &Material::_keywords);
+    fields.Add("_renderQueue", &Material::_givenQueue);
+    fields.Add("_blend", &Material::_givenBlend);
+    fields.Add("_cull", &Material::_givenCull);
+    fields.Add("_depthWrite", &Material::_givenDepthWrite);
+    fields.Add("_depthTest", &Material::_depthTest);
+    fields.Add("_stencil", &Material::_stencil);
+}
+
+Material::Material() : Material("Toy") {}
+
+Material::Material(std::string shader, std::string name) {
+    SetName(std::move(name));
     SetShader(std::move(shader));
     if (const ShaderInfo* info = ShaderLibrary::Find(_shader)) {
         _floats = info->floats;
@@ -41,8 +74,24 @@ Material::Material(std::string shader, std::string name) : _name(std::move(name)
     }
 }
 
+void Material::OnLoaded() {
+    SetShader(_shader);
+    const ShaderInfo& info = *ShaderLibrary::Find(_shader);
+    _floats = info.floats;
+    for (const auto& [name, value] : _givenFloats)
+        _floats[name] = value;
+    _colors = info.colors;
+    for (const auto& [name, value] : _givenColors)
+        _colors[name] = value;
+    _queue = _givenQueue.value_or(_queue);
+    _blend = _givenBlend.value_or(_blend);
+    _cull = _givenCull.value_or(_cull);
+    _depthWrite = _givenDepthWrite.value_or(_depthWrite);
+    Changed();
+}
+
 std::unique_ptr<Material> Material::Copy() const {
-    auto copy = std::make_unique<Material>(_shader, _name);
+    auto copy = std::make_unique<Material>(_shader, Name());
     copy->_floats = _floats;
     copy->_colors = _colors;
     copy->_vectors = _vectors;
@@ -60,7 +109,8 @@ std::unique_ptr<Material> Material::Copy() const {
 void Material::SetShader(std::string shader) {
     const ShaderInfo* info = ShaderLibrary::Find(shader);
     if (!info)
-        throw std::invalid_argument(fmt::format("material '{}': there is no shader named '{}'", _name, shader));
+        throw std::invalid_argument(fmt::format("material '{}': there is no shader named '{}' (there are: {})", Name(),
+                                                shader, fmt::join(ShaderLibrary::Names(), ", ")));
     _shader = std::move(shader);
     _queue = info->queue;
     _blend = info->blend;
@@ -79,12 +129,12 @@ float Material::GetFloat(const std::string& name, float fallback) const {
     return found == _floats.end() ? fallback : found->second;
 }
 
-void Material::SetColor(const std::string& name, Vector4 color) {
+void Material::SetColor(const std::string& name, Color color) {
     _colors[name] = color;
     Changed();
 }
 
-Vector4 Material::GetColor(const std::string& name, Vector4 fallback) const {
+Color Material::GetColor(const std::string& name, Color fallback) const {
     auto found = _colors.find(name);
     return found == _colors.end() ? fallback : found->second;
 }
@@ -175,10 +225,14 @@ uint64_t Material::LookHash() const {
     uint64_t hash = MixText(0xCBF29CE484222325ull, _shader);
     for (const auto& [name, value] : _floats)
         hash = MixFloat(MixText(hash, name), value);
-    for (const auto* values : {&_colors, &_vectors})
-        for (const auto& [name, value] : *values)
-            for (int i = 0; i < 4; ++i)
-                hash = MixFloat(i == 0 ? MixText(hash, name) : hash, value[i]);
+    for (const auto& [name, value] : _colors) {
+        hash = MixText(hash, name);
+        for (float channel : {value.r, value.g, value.b, value.a})
+            hash = MixFloat(hash, channel);
+    }
+    for (const auto& [name, value] : _vectors)
+        for (int i = 0; i < 4; ++i)
+            hash = MixFloat(i == 0 ? MixText(hash, name) : hash, value[i]);
     for (const auto& [name, texture] : _textures)
         hash = Mix(MixText(hash, name), texture ? texture->InstanceId() : 0);
     for (const auto& keyword : _keywords)

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Content/Asset.h"
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Rendering/Texture.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -38,24 +40,33 @@ struct StencilState {
     StencilOperation fail = StencilOperation::Keep;
     StencilOperation depthFail = StencilOperation::Keep;
 
+    static void Describe(Fields<StencilState>& fields);
     bool operator==(const StencilState&) const = default;
 };
 
-/// How something is drawn: a named shader with named values, keywords and fixed state. Colours are RGBA 0..1 in
-/// gamma space, as content writes them. Renderers share a material or hold their own copy of one.
-class Material : public Object {
+/// How something is drawn: a named shader with named values, keywords and fixed state. Colours are in gamma space,
+/// as content writes them. Renderers share a material or hold their own copy of one.
+///
+/// Shared materials are settings assets, content/materials/*.asset.json:
+///     { "asset": "Material", "_shader": "Toy Transparent", "_colors": { "color": "#9FE3C8CC" },
+///       "_floats": { "gloss": 0.9 }, "_keywords": ["ALPHA_CUTOUT"], "_textures": { "mainTexture": "Dots" } }
+/// with "_vectors", "_renderQueue", "_blend", "_cull", "_depthWrite", "_depthTest" and "_stencil" besides. The shader
+/// is "Toy" when left out, and every value and state that the file leaves out is the shader's own.
+class Material : public Asset {
 public:
     /// Queues from this one up are drawn after every opaque one, back to front.
     static constexpr int TransparentQueue = 2500;
 
+    static void Describe(Fields<Material>& fields);
+
+    /// A "Toy" material with the shader's defaults.
+    Material();
     /// Starts from the shader's defaults; throws std::invalid_argument for a shader that does not exist.
     explicit Material(std::string shader, std::string name = {});
 
     /// A new material with the same shader, values, keywords and state (textures are shared).
     std::unique_ptr<Material> Copy() const;
 
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
     const std::string& Shader() const { return _shader; }
     /// Changes the shader and takes its fixed state; values already set stay.
     void SetShader(std::string shader);
@@ -63,8 +74,8 @@ public:
     void SetFloat(const std::string& name, float value);
     /// The value, or fallback when it was never set.
     float GetFloat(const std::string& name, float fallback = 0.0f) const;
-    void SetColor(const std::string& name, Vector4 color);
-    Vector4 GetColor(const std::string& name, Vector4 fallback = Vector4(1.0f)) const;
+    void SetColor(const std::string& name, Color color);
+    Color GetColor(const std::string& name, Color fallback = Color::White) const;
     void SetVector(const std::string& name, Vector4 value);
     Vector4 GetVector(const std::string& name, Vector4 fallback = Vector4(0.0f)) const;
     void SetTexture(const std::string& name, Ref<Texture> texture);
@@ -72,8 +83,8 @@ public:
     bool HasProperty(const std::string& name) const;
 
     /// The main colour and texture, which every shader of ours multiplies in.
-    Vector4 MainColor() const { return GetColor("color"); }
-    void SetMainColor(Vector4 color) { SetColor("color", color); }
+    Color MainColor() const { return GetColor("color"); }
+    void SetMainColor(Color color) { SetColor("color", color); }
     Ref<Texture> MainTexture() const { return GetTexture("mainTexture"); }
     void SetMainTexture(Ref<Texture> texture) { SetTexture("mainTexture", texture); }
 
@@ -99,7 +110,7 @@ public:
     void SetStencil(const StencilState& stencil);
 
     const std::map<std::string, float>& Floats() const { return _floats; }
-    const std::map<std::string, Vector4>& Colors() const { return _colors; }
+    const std::map<std::string, Color>& Colors() const { return _colors; }
     const std::map<std::string, Vector4>& Vectors() const { return _vectors; }
     const std::map<std::string, Ref<Texture>>& Textures() const { return _textures; }
 
@@ -114,13 +125,15 @@ public:
     ObjectHandle PersonalOwner() const { return _personalOwner; }
     void SetPersonalOwner(ObjectHandle owner) { _personalOwner = owner; }
 
+protected:
+    void OnLoaded() override;
+
 private:
     void Changed() { ++_version; }
 
     std::string _shader;
-    std::string _name;
     std::map<std::string, float> _floats;
-    std::map<std::string, Vector4> _colors;
+    std::map<std::string, Color> _colors;
     std::map<std::string, Vector4> _vectors;
     std::map<std::string, Ref<Texture>> _textures;
     std::set<std::string> _keywords;
@@ -134,4 +147,12 @@ private:
     ObjectHandle _personalOwner;
     mutable uint64_t _hashVersion = 0;
     mutable uint64_t _hash = 0;
+
+    // What a material file gave, under which loading puts the shader's own values and state.
+    std::map<std::string, float> _givenFloats;
+    std::map<std::string, Color> _givenColors;
+    std::optional<int> _givenQueue;
+    std::optional<BlendMode> _givenBlend;
+    std::optional<CullMode> _givenCull;
+    std::optional<bool> _givenDepthWrite;
 };

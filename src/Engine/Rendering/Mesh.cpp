@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
-Mesh::Mesh(MeshData data, std::string name) : _name(std::move(name)) {
+Mesh::Mesh(MeshData data, std::string name) {
+    SetName(std::move(name));
     SetData(std::move(data));
 }
 
 void Mesh::SetData(MeshData data) {
     if (!data.IsConsistent())
         throw std::invalid_argument(
-            fmt::format("mesh '{}': attribute lists or indices do not match the vertices", _name));
+            fmt::format("mesh '{}': attribute lists or indices do not match the vertices", Name()));
     _data = std::move(data);
     Changed();
 }

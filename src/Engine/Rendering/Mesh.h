@@ -1,19 +1,17 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Content/Asset.h"
 #include "Engine/Rendering/MeshData.h"
 
 #include <string>
 
 /// A drawable mesh asset: vertex and index lists that stay readable on the CPU and may be rebuilt or edited at run
-/// time. The renderer uploads it on first use and again whenever its version changes.
-class Mesh : public Object {
+/// time. The renderer uploads it on first use and again whenever its version changes. Content gives one for each
+/// model recipe (content/models/*.model.json), built once and named after the file ("models/Apple", "Apple").
+class Mesh : public Asset {
 public:
     Mesh() = default;
     explicit Mesh(MeshData data, std::string name = {});
-
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
 
     const MeshData& Data() const { return _data; }
     /// Replaces everything; the data must be consistent (attribute lists empty or as long as the positions).
@@ -39,6 +37,5 @@ private:
 
     MeshData _data;
     MeshBounds _bounds;
-    std::string _name;
     uint64_t _version = 1;
 };

@@ -1,6 +1,6 @@
 #include "Engine/Rendering/QuadBatch.h"
 
-void QuadBatch::AddRect(Vector4 rect, Vector4 color, Ref<Texture> texture, std::optional<Vector4> clip, Vector4 uvRect,
+void QuadBatch::AddRect(Vector4 rect, Color color, Ref<Texture> texture, std::optional<Vector4> clip, Vector4 uvRect,
                         float z) {
     Quad quad;
     float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.z, y1 = rect.y + rect.w;

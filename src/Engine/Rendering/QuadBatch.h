@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Rendering/Texture.h"
 
@@ -13,8 +14,8 @@ struct Quad {
     std::array<Vector3, 4> corners{};
     /// Texture coordinates at the same corners; v = 0 is the bottom of the picture.
     std::array<Vector2, 4> uvs{Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
-    /// RGBA 0..1 in gamma space, straight alpha; one per corner.
-    std::array<Vector4, 4> colors{Vector4(1), Vector4(1), Vector4(1), Vector4(1)};
+    /// In gamma space, straight alpha; one per corner.
+    std::array<Color, 4> colors{Color::White, Color::White, Color::White, Color::White};
     /// Empty draws plain colour.
     Ref<Texture> texture;
     /// x, y, width, height in the same space as the corners; what lies outside is not drawn.
@@ -26,7 +27,7 @@ struct Quad {
 class QuadBatch {
 public:
     /// An axis-aligned quad from (x, y) with the given size, at depth z.
-    void AddRect(Vector4 rect, Vector4 color, Ref<Texture> texture = {}, std::optional<Vector4> clip = {},
+    void AddRect(Vector4 rect, Color color, Ref<Texture> texture = {}, std::optional<Vector4> clip = {},
                  Vector4 uvRect = Vector4(0, 0, 1, 1), float z = 0.0f);
     void Add(const Quad& quad) { _quads.push_back(quad); }
     void Clear() { _quads.clear(); }

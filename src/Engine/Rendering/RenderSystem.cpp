@@ -7,6 +7,7 @@
 #include "Engine/Rendering/GpuResources.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/ParticleMeshes.h"
 #include "Engine/Rendering/ShaderLibrary.h"
 #include "Engine/Rendering/TargetTexture.h"
 #include "Engine/Scene/SceneObject.h"
@@ -54,6 +55,7 @@ struct DrawItem {
     bool mirrored = false;
     bool twoSided = false;
     bool receivesShadows = true;
+    int sortingOrder = 0; ///< breaks ties of depth among transparent things: higher draws later
 };
 
 /// A box in the light's space around the corners of a world box.
@@ -83,8 +85,13 @@ Matrix4 LightView(Vector3 direction) {
     return view;
 }
 
-Vector3 ToLinear(Vector3 color) {
-    return glm::pow(glm::max(color, Vector3(0.0f)), Vector3(2.2f));
+/// The same power of 2.2 as the shaders take, so that lights and surfaces agree.
+Vector3 ToLinear(Color color) {
+    return glm::pow(glm::max(Vector3(color.r, color.g, color.b), Vector3(0.0f)), Vector3(2.2f));
+}
+
+Vector3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
 }
 
 GLenum CompareOf(CompareFunction function) {
@@ -193,7 +200,7 @@ struct RenderSystem::Pass {
     const GpuProgram* program = nullptr;
 };
 
-RenderSystem::RenderSystem() = default;
+RenderSystem::RenderSystem() : _particles(std::make_unique<ParticleMeshes>()) {}
 
 RenderSystem::~RenderSystem() {
     SetDevice(nullptr);
@@ -333,6 +340,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
             (material->IsTransparent() ? transparent : opaque).push_back(item);
         }
     }
+    // Particles always join the transparent queue, whatever their material's queue says of its place in it.
+    auto inView = [&](const MeshBounds& box) { return frustum.Touches(box); };
+    for (const ParticleDraw& draw : _particles->Build(camera, inView, _current.culled))
+        if (const ShaderInfo* shader = ShaderLibrary::Find(draw.material->Shader())) {
+            float depth = (view * Vector4(draw.bounds.Center(), 1.0f)).z;
+            transparent.push_back(
+                {draw.mesh, draw.material, shader, Matrix4(1.0f), depth, false, true, false, draw.sortingOrder});
+        }
 
     const Light* light = nullptr;
     for (Light* candidate : World::Current().FindAll<Light>())
@@ -343,7 +358,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
     const Environment& environment = Environment::Current();
     if (light) {
         pass.lightDirection = glm::normalize(light->Direction());
-        pass.lightColor = ToLinear(light->Color()) * light->Intensity();
+        pass.lightColor = ToLinear(light->GetColor()) * light->Intensity();
     }
 
     // The shadow map covers what the camera sees of the receivers, and whatever stands between them and the light.
@@ -490,8 +505,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     if (camera.Clear() != CameraClear::Nothing) {
         GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
         if (camera.Clear() == CameraClear::Color) {
-            Vector4 background = target ? Vector4(0.0f) : camera.Background();
-            glClearColor(background.x, background.y, background.z, background.w);
+            Color background = target ? Color::Clear : camera.Background();
+            glClearColor(background.r, background.g, background.b, background.a);
             bits |= GL_COLOR_BUFFER_BIT;
         }
         glDepthMask(GL_TRUE);
@@ -516,7 +531,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material->RenderQueue() != b.material->RenderQueue())
             return a.material->RenderQueue() < b.material->RenderQueue();
-        return a.depth > b.depth;
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
+        return a.sortingOrder < b.sortingOrder;
     });
 
     const GpuProgram* current = nullptr;
@@ -541,16 +558,18 @@ void RenderSystem::DrawCamera(Camera& camera) {
             SetUniform(*program, "uShadowBias", pass.shadowBias);
             SetUniform(*program, "uFog",
                        Vector4(environment.fog ? 1.0f : 0.0f, environment.fogStart, environment.fogEnd, 0.0f));
-            SetUniform(*program, "uFogColor", environment.fogColor);
+            SetUniform(*program, "uFogColor", Rgb(environment.fogColor));
         }
         const Material& material = *first.material;
         for (const auto& [name, value] : material.Floats())
             if (int at = program->Uniform("m_" + name); at >= 0)
                 glUniform1f(at, value);
-        for (const auto* values : {&material.Colors(), &material.Vectors()})
-            for (const auto& [name, value] : *values)
-                if (int at = program->Uniform("m_" + name); at >= 0)
-                    glUniform4fv(at, 1, glm::value_ptr(value));
+        for (const auto& [name, value] : material.Colors())
+            if (int at = program->Uniform("m_" + name); at >= 0)
+                glUniform4f(at, value.r, value.g, value.b, value.a);
+        for (const auto& [name, value] : material.Vectors())
+            if (int at = program->Uniform("m_" + name); at >= 0)
+                glUniform4fv(at, 1, glm::value_ptr(value));
         SetUniform(*program, "uShadow", pass.shadows && first.receivesShadows ? pass.shadow : Vector4(0.0f));
         SetUniform(*program, "uOpaque", material.IsTransparent() ? 0.0f : 1.0f);
         for (const auto& [name, unit] : program->samplerUnits) {
@@ -630,9 +649,9 @@ void RenderSystem::DrawQuadsNow(const QuadBatch& batch, const Matrix4& toClip) {
         Vector4 clip = quad.clip.value_or(Vector4(0.0f, 0.0f, -1.0f, -1.0f));
         for (int corner : Corners) {
             const Vector3& p = quad.corners[size_t(corner)];
-            const Vector4& c = quad.colors[size_t(corner)];
+            const Color& c = quad.colors[size_t(corner)];
             const Vector2& uv = quad.uvs[size_t(corner)];
-            const float values[QuadVertexFloats] = {p.x,  p.y,  p.z,    c.x,    c.y,    c.z,   c.w,
+            const float values[QuadVertexFloats] = {p.x,  p.y,  p.z,    c.r,    c.g,    c.b,   c.a,
                                                     uv.x, uv.y, clip.x, clip.y, clip.z, clip.w};
             vertices.insert(vertices.end(), values, values + QuadVertexFloats);
         }

@@ -11,6 +11,7 @@
 
 class Camera;
 class GpuResources;
+class ParticleMeshes;
 class TargetTexture;
 
 /// What one frame drew, counted over every camera and the overlay but not the shadow pass.
@@ -21,8 +22,9 @@ struct DrawStats {
 };
 
 /// Draws every enabled camera in the drawing phase: target-texture cameras first, then the screen's, each in rising
-/// order, then the screen's overlay of interface quads. Without a graphics device it draws nothing and makes no GL
-/// call, so the game runs the same with no window.
+/// order, then the screen's overlay of interface quads. A camera draws opaque things, then transparent things and
+/// particle systems back to front, ties of depth going to the higher sorting order. Without a graphics device it draws
+/// nothing and makes no GL call, so the game runs the same with no window.
 class RenderSystem : public WorldSystem {
 public:
     /// Side of the key light's square shadow map, in texels.
@@ -69,6 +71,7 @@ private:
 
     std::unique_ptr<GraphicsDevice> _device;
     std::unique_ptr<GpuResources> _gpu;
+    std::unique_ptr<ParticleMeshes> _particles;
     QuadBatch _overlay;
     DrawStats _current;
     DrawStats _last;

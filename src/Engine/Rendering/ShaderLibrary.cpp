@@ -210,8 +210,8 @@ void main() {}
 
 const std::map<std::string, float> ToyFloats = {
     {"gloss", 0.55f}, {"glossStrength", 0.6f}, {"rim", 0.25f}, {"wrap", 0.3f}};
-const std::map<std::string, Vector4> ToyColors = {{"color", Vector4(1.0f)}, {"emission", Vector4(0.0f)}};
-const std::map<std::string, Vector4> PlainColors = {{"color", Vector4(1.0f)}};
+const std::map<std::string, Color> ToyColors = {{"color", Color::White}, {"emission", Color::Clear}};
+const std::map<std::string, Color> PlainColors = {{"color", Color::White}};
 
 std::vector<ShaderInfo> MakeShaders() {
     std::vector<ShaderInfo> shaders;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Rendering/Material.h"
 
@@ -24,7 +25,7 @@ struct ShaderInfo {
     bool depthWrite = true;
     CullMode cull = CullMode::Back;
     std::map<std::string, float> floats;
-    std::map<std::string, Vector4> colors;
+    std::map<std::string, Color> colors;
     const char* vertexSource = nullptr;
     const char* fragmentSource = nullptr;
 };

@@ -5,7 +5,8 @@
 REGISTER_ENUM(TextureFilter, {"Nearest", 0}, {"Linear", 1}, {"Mipmapped", 2});
 REGISTER_ENUM(TextureWrap, {"Clamp", 0}, {"Repeat", 1}, {"Mirror", 2});
 
-Texture::Texture(Image image, std::string name) : _name(std::move(name)) {
+Texture::Texture(Image image, std::string name) {
+    SetName(std::move(name));
     SetPixels(std::move(image));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Content/Asset.h"
 #include "Engine/Rendering/Image.h"
 
 #include <string>
@@ -12,13 +12,10 @@ enum class TextureWrap { Clamp, Repeat, Mirror };
 
 /// A picture for materials and the interface. Its pixels stay readable on the CPU; the renderer uploads them on
 /// first use and again after every change. Materials compare textures by identity, never by content.
-class Texture : public Object {
+class Texture : public Asset {
 public:
     Texture() = default;
     explicit Texture(Image image, std::string name = {});
-
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
 
     /// Pixels; rows from the top.
     int Width() const { return _width; }
@@ -42,7 +39,6 @@ protected:
 
 private:
     Image _image;
-    std::string _name;
     int _width = 0;
     int _height = 0;
     TextureFilter _filter = TextureFilter::Linear;

@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Component.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -21,6 +23,13 @@ Registry& TheRegistry() {
 
 const ComponentType& ComponentType::Add(ComponentType type) {
     auto& registry = TheRegistry();
+    // Two classes under one name would make content and cloning build the wrong one; this is caught at start-up.
+    if (auto found = registry.byName.find(type.name);
+        found != registry.byName.end() && found->second->type != type.type) {
+        std::fprintf(stderr, "two component types are registered as %s: %s and %s\n", type.name.c_str(),
+                     TypeName(found->second->type).c_str(), TypeName(type.type).c_str());
+        std::abort();
+    }
     auto stored = std::make_unique<ComponentType>(std::move(type));
     const ComponentType& result = *stored;
     registry.byType[result.type] = &result;

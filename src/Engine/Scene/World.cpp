@@ -864,15 +864,23 @@ void World::RunFrame(double realSeconds) {
     RunPhase(FramePhase::Flush);
 }
 
-void World::SetPaused(bool paused) {
-    if (_paused == paused)
-        return;
-    _paused = paused;
+std::vector<Ref<Component>> World::ActiveInExecutionOrder() const {
     std::vector<Ref<Component>> components;
     VisitActive([&](Component& component) {
         components.emplace_back(&component);
         return true;
     });
+    std::stable_sort(components.begin(), components.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        return a->Type().executionOrder < b->Type().executionOrder;
+    });
+    return components;
+}
+
+void World::SetPaused(bool paused) {
+    if (_paused == paused)
+        return;
+    _paused = paused;
+    std::vector<Ref<Component>> components = ActiveInExecutionOrder();
     for (auto& ref : components)
         if (Component* component = ref.Get())
             RunHook(*component, "pause", [&] { component->OnPause(paused); });
@@ -881,11 +889,7 @@ void World::SetPaused(bool paused) {
 }
 
 void World::SetFocused(bool focused) {
-    std::vector<Ref<Component>> components;
-    VisitActive([&](Component& component) {
-        components.emplace_back(&component);
-        return true;
-    });
+    std::vector<Ref<Component>> components = ActiveInExecutionOrder();
     for (auto& ref : components)
         if (Component* component = ref.Get())
             RunHook(*component, "focus", [&] { component->OnFocus(focused); });
@@ -894,11 +898,7 @@ void World::SetFocused(bool focused) {
 void World::Quit() {
     if (_quit)
         return;
-    std::vector<Ref<Component>> components;
-    VisitActive([&](Component& component) {
-        components.emplace_back(&component);
-        return true;
-    });
+    std::vector<Ref<Component>> components = ActiveInExecutionOrder();
     for (auto& ref : components)
         if (Component* component = ref.Get())
             RunHook(*component, "quit", [&] { component->OnQuit(); });

@@ -27,9 +27,6 @@ public:
     }
     void Remove(bool (*function)(PointerEvent&)) { RemoveFirst({}, true, detail::MethodKey::Of(function)); }
 
-    /// Subscriptions, those of gone owners included.
-    size_t Count() const { return _entries.size(); }
-
 private:
     friend bool Invoke(const DragHandlers& handlers, PointerEvent& eventData);
 

@@ -391,6 +391,25 @@ TEST(AudioMixerTest, EffectGroupDucksTheMusicWhileItSounds) {
     EXPECT_EQ(mixer.DuckingDb(bgm), 0.0f);
 }
 
+TEST(AudioMixerTest, EffectUnderASilencedBusDucksNothing) {
+    AudioMixer mixer;
+    const MixerGroupId bgm = mixer.AddGroup("Master/BGM");
+    const MixerGroupId sfx = mixer.AddGroup("Master/SFX");
+    const MixerGroupId fade = mixer.AddGroup("Master/SFX/FadeBgm");
+    mixer.AddDucking({"Master/SFX/FadeBgm", "Master/BGM", -12.0f, -40.0f, 0.05f, 0.2f});
+    mixer.SetGain(sfx, SilenceDb);
+    SoundSource effects(mixer);
+    effects.SetGroup(fade);
+    effects.SetClip(SineClip(3000, 1.0, ToneAmplitudeLevel));
+    effects.Play();
+
+    Render(mixer, 4800);
+    EXPECT_EQ(mixer.DuckingDb(bgm), 0.0f) << "a muted effect must not make the music dip";
+    mixer.SetGain(sfx, 0.0f);
+    Render(mixer, 4800);
+    EXPECT_NEAR(mixer.DuckingDb(bgm), -12.0f, 0.01);
+}
+
 TEST(AudioMixerTest, PauseHoldsSourcesAndTheirDelays) {
     AudioMixer mixer;
     SoundSource held(mixer);

@@ -108,6 +108,26 @@ TEST(FieldsTest, NullClearsAMemberThatMayBeAbsentAndListsAreReplaced) {
     EXPECT_EQ(record.list, std::vector<int>{9});
 }
 
+struct Lens {
+    static void Describe(Fields<Lens>& fields) { fields.Add("_matrix", &Lens::matrix); }
+    Matrix4 matrix{1.0f};
+};
+
+TEST(FieldsTest, MatricesAreSixteenNumbersRowByRow) {
+    Lens lens;
+    EXPECT_EQ(FromJson(lens, R"({"_matrix": [1, 0, 0, 5,  0, 2, 0, 6,  0, 0, 3, 7,  0, 0, 0, 1]})"), "");
+    EXPECT_EQ(lens.matrix[3], Vector4(5, 6, 7, 1)) << "the translation is the last column";
+    EXPECT_EQ(lens.matrix[1], Vector4(0, 2, 0, 0));
+
+    lens.matrix[2][0] = 0.5f;
+    Lens back;
+    EXPECT_EQ(FromJson(back, ToJson(lens)), "");
+    EXPECT_EQ(back.matrix, lens.matrix);
+
+    EXPECT_NE(FromJson(back, R"({"_matrix": [1, 0, 0, 1]})").find("16 numbers"), std::string::npos);
+    EXPECT_EQ(back.matrix, lens.matrix) << "a failed read leaves the matrix alone";
+}
+
 TEST(FieldsTest, DeepNestingIsRefusedWithoutCrashing) {
     std::string deep(100000, '[');
     Record record;

@@ -27,8 +27,7 @@ public:
     void OnDrag(PointerEvent& event) override {
         if (events.back() != "drag")
             events.push_back("drag");
-        auto view = event.pressCamera->ScreenRay(event.position);
-        Ray ray(view.origin, view.direction);
+        Ray ray = event.pressCamera->ScreenRay(event.position);
         if (auto distance = Plane(Vec3::Up, Vector3(0, 0, 0)).Raycast(ray))
             GetComponent<Rigidbody>()->MovePosition(ray.GetPoint(*distance));
     }

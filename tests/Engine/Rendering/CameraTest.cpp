@@ -12,9 +12,9 @@ namespace {
 
 class CameraTest : public TestWorld {};
 
-float DistanceToRay(const ViewRay& ray, Vector3 point) {
-    Vector3 offset = point - ray.origin;
-    return glm::length(offset - ray.direction * glm::dot(offset, ray.direction));
+float DistanceToRay(const Ray& ray, Vector3 point) {
+    Vector3 offset = point - ray.Origin();
+    return glm::length(offset - ray.Direction() * glm::dot(offset, ray.Direction()));
 }
 
 TEST_F(CameraTest, ScreenPointsAndRaysRoundTripForEveryKindOfCamera) {
@@ -68,8 +68,19 @@ TEST_F(CameraTest, DisabledAndInactiveCamerasStillProjectAndGiveRays) {
     camera.SetEnabled(false);
     object.SetActive(false);
     EXPECT_EQ(camera.WorldToScreen({1, 2, 0}), before);
-    ViewRay ray = camera.ScreenRay(GameScreen::Size() * 0.5f);
-    EXPECT_NEAR(glm::dot(ray.direction, Vector3(0, 0, 1)), 1.0f, 1e-5f);
+    Ray ray = camera.ScreenRay(GameScreen::Size() * 0.5f);
+    EXPECT_NEAR(glm::dot(ray.Direction(), Vector3(0, 0, 1)), 1.0f, 1e-5f);
+}
+
+TEST_F(CameraTest, AClonedCameraKeepsItsExplicitMatrix) {
+    SceneObject& object = SceneObject::Create("Lens");
+    Camera& camera = object.AddComponent<Camera>();
+    Matrix4 skewed = glm::perspectiveLH_NO(glm::radians(40.0f), 0.5625f, 0.5f, 100.0f);
+    skewed[2][0] = 0.25f;
+    camera.SetProjectionMatrix(skewed);
+    Camera& copy = *Clone(object).GetComponent<Camera>();
+    EXPECT_EQ(copy.GetProjection(), Projection::Matrix);
+    EXPECT_EQ(copy.ProjectionMatrix(), skewed);
 }
 
 TEST_F(CameraTest, ScreenOriginIsBottomLeftAndTheCentreLooksAhead) {

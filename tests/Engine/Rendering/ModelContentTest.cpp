@@ -5,9 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Content/Resources.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ModelBuilder.h"
 #include "Engine/Rendering/ModelRecipeJson.h"
 #include "MeshTestSupport.h"
+#include "Support/TestWorld.h"
 
 namespace fs = std::filesystem;
 
@@ -36,4 +39,13 @@ TEST(ModelContent, EveryRecipeBuildsClosedWithinItsBudget) {
         EXPECT_LE(across, 0.9f);
     }
     EXPECT_GE(seen, 6);
+}
+
+class GameContentTest : public TestWorld {};
+
+TEST_F(GameContentTest, EveryModelMaterialTemplateAndSceneLoadsWithoutAMistake) {
+    EXPECT_EQ(Resources::CheckAll(), std::vector<std::string>{});
+    Mesh* apple = Resources::Load<Mesh>("Apple");
+    ASSERT_NE(apple, nullptr);
+    EXPECT_LE(apple->TriangleCount(), 600u);
 }

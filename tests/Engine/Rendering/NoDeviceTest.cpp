@@ -45,10 +45,10 @@ TEST_F(NoDeviceTest, AClonesOwnMaterialOutlivesItsOriginal) {
     World::Current().DestroyImmediate(original);
 
     ASSERT_TRUE(copy.SharedMaterial());
-    EXPECT_EQ(copy.SharedMaterial()->MainColor(), Vector4(1, 0, 0, 1));
+    EXPECT_EQ(copy.SharedMaterial()->MainColor(), Color::Red);
     copy.GetMaterial()->SetMainColor({0, 1, 0, 1});
-    EXPECT_EQ(copy.SharedMaterial()->MainColor(), Vector4(0, 1, 0, 1)) << "the copy's own, not a fresh one";
-    EXPECT_EQ(shared.MainColor(), Vector4(1, 1, 1, 1)) << "the shared material is untouched";
+    EXPECT_EQ(copy.SharedMaterial()->MainColor(), Color::Green) << "the copy's own, not a fresh one";
+    EXPECT_EQ(shared.MainColor(), Color::White) << "the shared material is untouched";
 }
 
 TEST(MaterialTest, UnknownShaderIsAClearError) {

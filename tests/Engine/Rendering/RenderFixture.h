@@ -45,7 +45,7 @@ protected:
         return light;
     }
 
-    Material& AddMaterial(std::string shader, Vector4 color) {
+    Material& AddMaterial(std::string shader, Color color) {
         Material& material = Assets::Create<Material>(std::move(shader));
         material.SetMainColor(color);
         return material;

@@ -69,8 +69,8 @@ TEST_F(RenderSystemTest, OrthographicCameraWithNegativeNearDrawsWhatIsBehindIt) 
 
     EXPECT_EQ(renderer->LastFrame().culled, 0);
     EXPECT_EQ(PixelAt(renderer->ReadScreen(), camera, {0, 0, -4}), glm::u8vec4(255, 0, 0, 255));
-    ViewRay ray = camera.ScreenRay(GameScreen::Size() * 0.5f);
-    EXPECT_NEAR(ray.origin.z, -10.0f, 1e-4f);
+    Ray ray = camera.ScreenRay(GameScreen::Size() * 0.5f);
+    EXPECT_NEAR(ray.Origin().z, -10.0f, 1e-4f);
 }
 
 TEST_F(RenderSystemTest, CullingDropsWhatIsBehindThePerspectiveCamera) {
@@ -124,8 +124,7 @@ TEST_F(RenderSystemTest, TransparentThingsDrawBackToFrontWhateverTheirOrderOfMak
         std::vector<SceneObject*> made;
         for (int i = 0; i < 2; ++i) {
             bool makeNear = (i == 0) == nearFirst;
-            Material& glass =
-                AddMaterial("Unlit Transparent", makeNear ? Vector4(1, 0, 0, 0.5f) : Vector4(0, 0, 1, 0.5f));
+            Material& glass = AddMaterial("Unlit Transparent", makeNear ? Color{1, 0, 0, 0.5f} : Color{0, 0, 1, 0.5f});
             made.push_back(&AddDrawer(card, glass, {0, 0, makeNear ? -1.0f : 1.0f}).Owner());
         }
         Step();

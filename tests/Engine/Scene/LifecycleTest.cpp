@@ -226,3 +226,37 @@ TEST_F(SceneWakeTest, ARootThatMovesItselfOutWhileWakingLeavesNoOtherRootAsleep)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> notices;
+
+class Early : public Component {
+public:
+    static constexpr int ExecutionOrder = -100;
+
+protected:
+    void OnPause(bool) override { notices.push_back("early"); }
+    void OnQuit() override { notices.push_back("early quits"); }
+};
+REGISTER_COMPONENT(Early, Component);
+
+class Plain : public Component {
+protected:
+    void OnPause(bool) override { notices.push_back("plain"); }
+    void OnQuit() override { notices.push_back("plain quits"); }
+};
+REGISTER_COMPONENT(Plain, Component);
+
+class NoticeTest : public TestWorld {};
+
+TEST_F(NoticeTest, PauseAndQuitNoticesFollowTheExecutionOrder) {
+    notices.clear();
+    SceneObject::Create("First").AddComponent<Plain>();
+    SceneObject::Create("Second").AddComponent<Early>();
+    world.SetPaused(true);
+    world.Quit();
+    EXPECT_EQ(notices, (std::vector<std::string>{"early", "plain", "early quits", "plain quits"}));
+}
+
+} // namespace

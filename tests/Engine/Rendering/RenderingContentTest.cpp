@@ -1,0 +1,116 @@
+#include "Engine/Content/Resources.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/LineDrawer.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/MeshDrawer.h"
+#include "Engine/Rendering/ModelBuilder.h"
+#include "Engine/Rendering/ModelRecipeJson.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Support/TestWorld.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+/// A world that reads one of this folder's content fixtures.
+class RenderingContentTest : public TestWorld {
+protected:
+    void UseContent(const std::string& folder) {
+        if (const char* previous = std::getenv("QUILLORY_CONTENT"))
+            _previous = previous;
+        auto fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / folder;
+        setenv("QUILLORY_CONTENT", fixtures.c_str(), 1);
+    }
+    void TearDown() override {
+        if (_previous)
+            setenv("QUILLORY_CONTENT", _previous->c_str(), 1);
+        else
+            unsetenv("QUILLORY_CONTENT");
+        TestWorld::TearDown();
+    }
+
+private:
+    std::optional<std::string> _previous;
+};
+
+TEST_F(RenderingContentTest, AModelIsAMeshAssetBuiltOnceForEachName) {
+    UseContent("good");
+    Mesh* pebble = Resources::Load<Mesh>("Pebble");
+    ASSERT_NE(pebble, nullptr);
+    EXPECT_EQ(Resources::Load<Mesh>("models/Pebble"), pebble);
+    EXPECT_EQ(pebble->Name(), "models/Pebble");
+    MeshData built = BuildModel(ParseModelRecipe(Resources::ReadText("models/Pebble"), "Pebble"));
+    EXPECT_EQ(pebble->TriangleCount(), built.TriangleCount());
+    EXPECT_GT(pebble->TriangleCount(), 100u);
+}
+
+TEST_F(RenderingContentTest, AMaterialFileGivesWhatDiffersAndItsShaderTheRest) {
+    UseContent("good");
+    Material& glass = *Resources::Load<Material>("Glass");
+    EXPECT_EQ(glass.Shader(), "Toy Transparent");
+    EXPECT_EQ(glass.MainColor(), Color::FromHex("#9FE3C8CC"));
+    EXPECT_FLOAT_EQ(glass.GetFloat("gloss"), 0.9f);
+    EXPECT_FLOAT_EQ(glass.GetFloat("glossStrength", -1.0f), 0.6f) << "the shader's own value";
+    EXPECT_EQ(glass.GetColor("emission", Color::White), Color::Clear);
+    EXPECT_TRUE(glass.IsTransparent()) << "the shader's queue";
+    EXPECT_EQ(glass.Blend(), BlendMode::Alpha) << "the shader's blending";
+    EXPECT_EQ(glass.Cull(), CullMode::Off) << "the file's own";
+
+    Material& plain = *Resources::Load<Material>("Plain");
+    EXPECT_TRUE(plain.LooksLike(Material("Toy"))) << "an empty file is the Toy shader as it comes";
+}
+
+TEST_F(RenderingContentTest, TemplatesSetTheFieldsOfDrawersCamerasAndLights) {
+    UseContent("good");
+    SceneObject& pebble = Resources::Instantiate("Pebble");
+    MeshDrawer& drawer = *pebble.GetComponent<MeshDrawer>();
+    EXPECT_EQ(drawer.GetMesh().Get(), Resources::Load<Mesh>("Pebble"));
+    ASSERT_EQ(drawer.SharedMaterials().size(), 1u);
+    EXPECT_EQ(drawer.SharedMaterial().Get(), Resources::Load<Material>("Glass"));
+    EXPECT_FALSE(drawer.CastsShadows());
+
+    Camera& lens = *pebble.Find("Lens")->GetComponent<Camera>();
+    EXPECT_EQ(lens.GetProjection(), Projection::Matrix);
+    EXPECT_EQ(lens.ProjectionMatrix()[3], Vector4(0, 0, -0.5f, 0)) << "written row by row";
+    EXPECT_EQ(lens.ProjectionMatrix()[2], Vector4(0, 0, 1, 1));
+    EXPECT_EQ(lens.Background(), Color::FromHex("#7CC8F5"));
+    EXPECT_EQ(lens.LayerMask(), 33u);
+    EXPECT_EQ(lens.Order(), 2.0f);
+
+    Light& sun = *pebble.Find("Sun")->GetComponent<Light>();
+    EXPECT_EQ(sun.GetColor(), Color::FromHex("#FFF4E0"));
+    EXPECT_FLOAT_EQ(sun.Intensity(), 0.9f);
+
+    LineDrawer& path = *pebble.Find("Path")->GetComponent<LineDrawer>();
+    EXPECT_EQ(path.Points(), (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(path.StartColor(), Color::FromHex("#FFD24A"));
+    EXPECT_EQ(path.EndColor(), Color::FromHex("#FF7A6B"));
+    EXPECT_FLOAT_EQ(path.StartWidth(), 0.2f);
+    EXPECT_EQ(path.SharedMaterial().Get(), Resources::Load<Material>("Plain"));
+}
+
+TEST_F(RenderingContentTest, MistakesInModelsAndMaterialsNameTheFileThePlaceAndTheReason) {
+    UseContent("broken");
+    struct Row {
+        std::function<void()> load;
+        std::vector<std::string> parts;
+    };
+    const Row rows[] = {
+        {[] { Resources::Load<Mesh>("Lumpy"); }, {"models/Lumpy.model.json", "shapes[0]", "blob"}},
+        {[] { Resources::Load<Material>("Shiny"); }, {"materials/Shiny.asset.json", "no shader named 'Shiny'", "Toy"}},
+    };
+    for (const Row& row : rows) {
+        try {
+            row.load();
+            ADD_FAILURE() << "loaded " << row.parts.front();
+        } catch (const ContentError& error) {
+            for (const std::string& part : row.parts)
+                EXPECT_NE(std::string(error.what()).find(part), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
