@@ -60,10 +60,10 @@ Vector3 DragBaseModule::CalculateDragPoint(Vector3 touchPosition, const Plane& p
     Camera* camera = playCamera ? playCamera->GetCamera() : nullptr;
     if (!camera)
         return Vector3(0);
-    const ViewRay ray = camera->ScreenRay(Vector2(touchPosition));
-    const float along = Dot(ray.direction, plane.normal);
+    const Ray ray = camera->ScreenRay(Vector2(touchPosition));
+    const float along = Dot(ray.Direction(), plane.normal);
     if (Approximately(along, 0))
         return Vector3(0);
-    const float distance = -plane.GetDistanceToPoint(ray.origin) / along;
+    const float distance = -plane.GetDistanceToPoint(ray.Origin()) / along;
     return distance > 0 ? ray.GetPoint(distance) : Vector3(0);
 }

@@ -20,8 +20,8 @@ protected:
     Vector3 Position() const { return jar->GetTransform().Position(); }
     float TurnFrom(Quaternion rotation) const { return QuaternionAngle(jar->GetTransform().Rotation(), rotation); }
     Vector3 OnPlane(Vector2 screenPoint) {
-        ViewRay ray = camera->ScreenRay(screenPoint);
-        float distance = -input->plane.GetDistanceToPoint(ray.origin) / Dot(ray.direction, input->plane.normal);
+        Ray ray = camera->ScreenRay(screenPoint);
+        float distance = -input->plane.GetDistanceToPoint(ray.Origin()) / Dot(ray.Direction(), input->plane.normal);
         return ray.GetPoint(distance);
     }
 

@@ -10,8 +10,8 @@ class DragModulesTest : public PlayTable {
 protected:
     /// Where the camera's ray through a screen point meets the stand-in's drag plane.
     Vector3 OnPlane(Vector2 screenPoint) {
-        ViewRay ray = camera->ScreenRay(screenPoint);
-        float distance = -input->plane.GetDistanceToPoint(ray.origin) / Dot(ray.direction, input->plane.normal);
+        Ray ray = camera->ScreenRay(screenPoint);
+        float distance = -input->plane.GetDistanceToPoint(ray.Origin()) / Dot(ray.Direction(), input->plane.normal);
         return ray.GetPoint(distance);
     }
 };
