@@ -20,7 +20,7 @@ IItemsGameData* IItemsGameData::Current() {
 IItemsGameData& IItemsGameData::Required() {
     if (IItemsGameData* data = Current())
         return *data;
-    throw std::logic_error("[Item] the game data is not set up: goods cannot read or store their availability");
+    throw std::logic_error("no game data is set up for goods to read or store their availability in");
 }
 
 void IItemsGameData::SetCurrent(IItemsGameData* data) {

@@ -42,6 +42,24 @@ TEST_F(DragModulesTest, AFingerDragsAGoodOnTheDragPlaneAndTheGoodFallsWhenReleas
     EXPECT_EQ(apple.TryGetModule<SimpleDragModule>(), &drag);
 }
 
+TEST_F(DragModulesTest, PausingTheGameMidDragLetsTheGoodGoOnce) {
+    Item& apple = Spawn("Apple", {0, 0.25f, 0});
+    apple.Owner().AddComponent<SimpleDragModule>();
+    int ended = 0;
+    apple.DragEnded.Add(&apple, [&](Item&, PointerEvent&) { ++ended; });
+    StepSeconds(0.3);
+    int id = DragFinger(apple.GetTransform().Position(), {0, 0.25f, 2}, 10, false);
+
+    world.SetPaused(true);
+    EXPECT_FALSE(apple.IsDragging());
+    EXPECT_EQ(input->frees, 1);
+    world.SetPaused(false);
+    finger.Release(id);
+    Step();
+    EXPECT_EQ(ended, 1) << "the finger's release ends nothing more";
+    EXPECT_EQ(input->frees, 1);
+}
+
 TEST_F(DragModulesTest, PlanePointsMissInFrontOfTheCameraOrAlongThePlaneAndTheShiftIsAlwaysAdded) {
     Item& apple = Spawn("Apple");
     SimpleDragModule& drag = apple.Owner().AddComponent<SimpleDragModule>();

@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Items/Support/ItemsTestWorld.h"
 #include "Items/Support/TestDragInput.h"
+#include "Items/Support/TestPlayCamera.h"
 
 /// A table to play on: a floor at y = 0, a camera above it looking down along +x as table cameras do, the pointer
 /// events, the stand-in drag input on the plane y = 0.5, and fingers.
