@@ -16,7 +16,6 @@
 #include <utility>
 
 REGISTER_COMPONENT(Item, ZorvTools::DraggableMobile);
-REGISTER_ENUM(ItemAvailability, {"Locked", 0}, {"OnSale", 1}, {"Available", 2});
 REGISTER_ENUM(Item::RotationMode, {"None", 0}, {"Original", 1}, {"Face", 2}, {"RandomDeviation", 3}, {"NoRotation", 4});
 
 namespace {
@@ -196,7 +195,7 @@ bool Item::SetAvailable(bool available, bool keepState) {
         IItemsGameData& data = IItemsGameData::Required();
         data.SetItemAvailability(id, available ? ItemAvailability::Available : ItemAvailability::Locked);
         if (available)
-            data.AddRecentlyPurchased(id);
+            data.AddRecentlyPurchasedItem(id);
     }
     _isAvailable = available;
     if (ItemsGroup* group = TryGetModule<ItemsGroup>(true))

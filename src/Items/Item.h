@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/ItemAvailability.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Math/Guid.h"
@@ -19,9 +20,6 @@ class Material;
 class MeshDrawer;
 class Rigidbody;
 class Transform;
-
-/// Whether the player owns a good; stored per GUID in the saved game state.
-enum class ItemAvailability : int32_t { Locked = 0, OnSale = 1, Available = 2 };
 
 /// One good that the player sees, drags, taps or packs. Every copy of a kind of good carries the GUID the designer
 /// gave that kind, so goods are told apart by GUID, never by object. The good relays the pointer's events and holds

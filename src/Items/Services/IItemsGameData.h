@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Data/ItemAvailability.h"
 #include "Engine/Math/Guid.h"
 
 class Item;
-enum class ItemAvailability : int32_t;
 
 /// What goods need of the saved game state, the goods catalogue and the feedbacks library. The game data hands
 /// one in at start-up with SetCurrent and keeps it alive for the run; the run's reset forgets it.
@@ -16,7 +16,7 @@ public:
     /// Locked removes the stored entry.
     virtual void SetItemAvailability(const Guid& id, ItemAvailability availability) = 0;
     /// Adds to the saved set of goods bought and not yet used in an order.
-    virtual void AddRecentlyPurchased(const Guid& id) = 0;
+    virtual void AddRecentlyPurchasedItem(const Guid& id) = 0;
     /// The catalogue's template of the good, or nullptr.
     virtual Item* GetCatalogueItem(const Guid& id) const = 0;
     /// Gives an interface copy of a good its interface material.

@@ -29,7 +29,7 @@ public:
         else
             availability[id] = value;
     }
-    void AddRecentlyPurchased(const Guid& id) override { recentlyPurchased.insert(id); }
+    void AddRecentlyPurchasedItem(const Guid& id) override { recentlyPurchased.insert(id); }
     Item* GetCatalogueItem(const Guid& id) const override {
         auto found = catalogue.find(id);
         return found == catalogue.end() ? nullptr : found->second.Get();
