@@ -1,0 +1,3 @@
+#include "Items/ActionModule.h"
+
+REGISTER_COMPONENT(ActionModule, ItemModule);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Content/Resources.h"
+#include "Items/Item.h"
+#include "Items/Support/FakeItemsGameData.h"
+#include "Support/TestWorld.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// Points the run's content at tests/Items/fixtures while it lives.
+class ItemsContent {
+public:
+    ItemsContent() {
+        if (const char* previous = std::getenv("QUILLORY_CONTENT"))
+            _previous = previous;
+        setenv("QUILLORY_CONTENT", (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures").c_str(),
+               1);
+    }
+    ~ItemsContent() {
+        if (_previous)
+            setenv("QUILLORY_CONTENT", _previous->c_str(), 1);
+        else
+            unsetenv("QUILLORY_CONTENT");
+    }
+    ItemsContent(const ItemsContent&) = delete;
+    ItemsContent& operator=(const ItemsContent&) = delete;
+
+private:
+    std::optional<std::string> _previous;
+};
+
+/// A world whose goods come from the test catalogue of tests/Items/fixtures, with the game data stood in for.
+class ItemsTestWorld : public TestWorld {
+protected:
+    /// The catalogue's template of a good.
+    Item& Template(const std::string& name) { return *Resources::Template(name).GetComponent<Item>(); }
+    /// A copy of a catalogue good in the scene.
+    Item& Spawn(const std::string& name, Vector3 position = Vector3(0)) {
+        ClonePlacement placement;
+        placement.position = position;
+        return *Resources::Instantiate(name, placement).GetComponent<Item>();
+    }
+
+    ItemsContent content;
+    FakeItemsGameData data;
+};
