@@ -131,6 +131,18 @@ protected:
     Camera* camera = nullptr;
 };
 
+/// A transit shadow that shows at once and notes what it was asked.
+class Shadow : public ZorvTools::UI::ITransitShadow {
+public:
+    void ShowTransitShadow(float delay, std::function<void()> shown) override {
+        calls.push_back("show after " + std::to_string(int(delay)));
+        shown();
+    }
+    void HideTransitShadow() override { calls.push_back("hide"); }
+
+    std::vector<std::string> calls;
+};
+
 std::vector<std::string> OrderAndDistances() {
     std::vector<std::string> stack;
     for (auto* screen : UiScreenLayout::Screens())
@@ -233,6 +245,28 @@ TEST_F(UiScreenTest, TheShownCallbackWaitsForTheEntranceAndRunsOnceWhileOtherSce
     EXPECT_TRUE(root.Interactable());
     screen->FinishEntrance();
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(UiScreenTest, UnderTheTransitShadowTheSceneLoadsAtOnceAndTheShadowLiftsJustAfter) {
+    Shadow shadow;
+    ZorvTools::UI::SetTransitShadow(&shadow);
+    std::vector<std::string> order;
+    ProbeScreen::Show(
+        {"shaded"}, {}, true,
+        [&] { order.push_back("transit, scene loaded: " + std::to_string(world.FindScene("ProbeScreen") != nullptr)); },
+        [&](ProbeScreen&) { order.push_back("shown"); });
+    EXPECT_EQ(order, (std::vector<std::string>{"transit, scene loaded: 0", "shown"})) << "no frame passes";
+    EXPECT_EQ(shadow.calls, std::vector<std::string>{"show after 0"});
+    StepSeconds(0.1);
+    EXPECT_EQ(shadow.calls, (std::vector<std::string>{"show after 0", "hide"}));
+    ZorvTools::UI::SetTransitShadow(nullptr);
+}
+
+TEST_F(UiScreenTest, TheInterfaceCameraSeesOneWorldUnitPerScreenPixel) {
+    EXPECT_EQ(camera->OrthographicSize(), 960.0f);
+    SceneObject& object = SceneObject::Create("Other");
+    Camera& own = object.AddComponent<Camera>();
+    EXPECT_EQ(object.AddComponent<ZorvTools::UiCamera>().GetCamera().Get(), &own) << "takes the object's camera";
 }
 
 } // namespace
