@@ -56,10 +56,17 @@ public:
             std::string name = ShortTypeName(typeid(TScreen));
             UiScreenLayout::WhenSceneLoaded(
                 name, [=](Scene& scene) { Opened(scene, parameters, callback, showTransitShadow, shownCallback); });
-            if (showTransitShadow)
-                World::Current().LoadScene(name);
-            else
+            if (!showTransitShadow) {
                 World::Current().LoadSceneAsync(name);
+                return;
+            }
+            // A scene that cannot be built is logged as the engine logs a failed load over frames.
+            try {
+                World::Current().LoadScene(name);
+            } catch (const std::exception& error) {
+                UiScreenLayout::ForgetSceneLoaded(name);
+                Log::Exception(error, "loading the scene " + name);
+            }
         };
         if (ITransitShadow* shadow = showTransitShadow ? TransitShadow() : nullptr)
             shadow->ShowTransitShadow(0.0f, std::move(open));

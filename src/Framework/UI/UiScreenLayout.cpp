@@ -127,6 +127,13 @@ void UiScreenLayout::WhenSceneLoaded(std::string name, std::function<void(Scene&
     State().loads.push_back({std::move(name), std::move(action)});
 }
 
+void UiScreenLayout::ForgetSceneLoaded(const std::string& name) {
+    auto& loads = State().loads;
+    auto found = std::find_if(loads.rbegin(), loads.rend(), [&](const PendingLoad& load) { return load.name == name; });
+    if (found != loads.rend())
+        loads.erase(std::next(found).base());
+}
+
 void UiScreenLayout::WhenSceneUnloaded(const Scene& scene, std::function<void()> action) {
     Listen();
     State().unloads.push_back({&scene, std::move(action)});

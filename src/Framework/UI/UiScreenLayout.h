@@ -47,6 +47,8 @@ public:
 
     /// Runs action once, at the first load of a scene of that name; other scenes leave it waiting.
     static void WhenSceneLoaded(std::string name, std::function<void(Scene&)> action);
+    /// Drops the latest action waiting for a scene of that name, as when its load has failed.
+    static void ForgetSceneLoaded(const std::string& name);
     /// Runs action once, when that scene has been unloaded. The scene is only compared, never read.
     static void WhenSceneUnloaded(const Scene& scene, std::function<void()> action);
 };

@@ -79,6 +79,11 @@ public:
 REGISTER_COMPONENT(QuietScreen::ScreenBase, Component);
 REGISTER_COMPONENT(QuietScreen, QuietScreen::ScreenBase);
 
+/// A screen whose scene content lacks.
+class MissingScreen : public UiScreen<MissingScreen, std::string, std::string> {};
+REGISTER_COMPONENT(MissingScreen::ScreenBase, Component);
+REGISTER_COMPONENT(MissingScreen, MissingScreen::ScreenBase);
+
 /// Screens opened from the fixture scenes, under the real pointer and back-button input, drawn by the interface
 /// camera.
 class UiScreenTest : public TestWorld {
@@ -259,6 +264,22 @@ TEST_F(UiScreenTest, UnderTheTransitShadowTheSceneLoadsAtOnceAndTheShadowLiftsJu
     EXPECT_EQ(shadow.calls, std::vector<std::string>{"show after 0"});
     StepSeconds(0.1);
     EXPECT_EQ(shadow.calls, (std::vector<std::string>{"show after 0", "hide"}));
+    ZorvTools::UI::SetTransitShadow(nullptr);
+}
+
+TEST_F(UiScreenTest, AScreenWithoutASceneOpensNothingAndCallsNothingBackWithOrWithoutTheShadow) {
+    Shadow shadow;
+    ZorvTools::UI::SetTransitShadow(&shadow);
+    int calls = 0;
+    for (bool shaded : {false, true}) {
+        SCOPED_TRACE(shaded ? "blocking" : "over frames");
+        log.Expect("MissingScreen");
+        MissingScreen::Show(
+            "map-1", [&](std::string) { ++calls; }, shaded, {}, [&](MissingScreen&) { ++calls; });
+        Step(3);
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(shadow.calls, std::vector<std::string>{"show after 0"}) << "the shadow stays up";
     ZorvTools::UI::SetTransitShadow(nullptr);
 }
 
