@@ -45,11 +45,11 @@ void ThreeStateToggle::setIsOn(bool on) {
 }
 
 Ref<RadioGroup> ThreeStateToggle::Group() const {
-    throw NotSupportedError(GroupMessage);
+    throw Pallix::NotSupportedError(GroupMessage);
 }
 
 void ThreeStateToggle::SetGroup(Ref<RadioGroup>) {
-    throw NotSupportedError(GroupMessage);
+    throw Pallix::NotSupportedError(GroupMessage);
 }
 
 void ThreeStateToggle::OnStart() {
