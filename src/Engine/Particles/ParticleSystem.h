@@ -72,6 +72,10 @@ public:
     /// From the simulation space to the world: the transform's matrix for local simulation, else identity.
     Matrix4 SimulationToWorld() const;
 
+    /// False while the system sits under a canvas, which draws it in its own order in place of the cameras.
+    bool DrawnByCameras() const { return _drawnByCameras; }
+    void SetDrawnByCameras(bool drawn) { _drawnByCameras = drawn; }
+
     /// Enabled systems on active objects, in the order they were enabled: what steps and draws.
     static std::span<const Ref<ParticleSystem>> Enabled();
 
@@ -129,6 +133,7 @@ private:
     Vector3 _lastEmitterPosition{0.0f}; ///< world position at the previous step, to spread births along a move
     bool _hasLastEmitterPosition = false;
     uint64_t _version = 1;
+    bool _drawnByCameras = true;
 
     mutable uint64_t _builtVersion = 0;
     mutable std::vector<ParticleQuad> _quads;

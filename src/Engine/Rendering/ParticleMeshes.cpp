@@ -194,49 +194,63 @@ std::vector<ParticleDraw> ParticleMeshes::Build(const Camera& camera,
                                                 const std::function<bool(const MeshBounds&)>& inView, int& culled) {
     std::erase_if(_entries, [](const auto& entry) { return !entry.second.system; });
     std::vector<ParticleDraw> draws;
-    const View view = ViewOf(camera);
     for (const Ref<ParticleSystem>& ref : ParticleSystem::Enabled()) {
         const ParticleSystem* system = ref.Get();
-        if (!system || !system->IsActiveAndEnabled() || system->ParticleCount() == 0 ||
-            !camera.SeesLayer(system->Owner().Layer()))
+        if (!system || !system->DrawnByCameras() || !camera.SeesLayer(system->Owner().Layer()))
             continue;
-        const ParticleRenderSettings& settings = system->Render();
-        const Material* material = dynamic_cast<const Material*>(settings.material.Get());
-        if (!material)
-            material = _plain.get();
-        const Material* trailMaterial = dynamic_cast<const Material*>(settings.trailMaterial.Get());
-        if (!trailMaterial)
-            trailMaterial = material;
-
-        Entry& entry = _entries[system->InstanceId()];
-        if (!entry.system) {
-            entry.system = const_cast<ParticleSystem*>(system);
-            entry.billboards = std::make_unique<Mesh>(MeshData{}, system->Owner().Name() + " particles");
-        }
-        const SimulationFrame space = FrameOf(*system);
-        MeshData billboards;
-        MeshData trails;
-        AddTrails(trailMaterial == material ? billboards : trails, *system, space, view);
-        AddBillboards(billboards, *system, space, view);
-
-        // Both draws of a system sort as one, trails first.
-        MeshBounds whole = Union(billboards.Bounds(), trails.Bounds());
-        if (whole.IsEmpty())
-            continue;
-        if (!inView(whole)) {
+        if (!Add(*system, camera, inView, draws))
             ++culled;
-            continue;
-        }
-        if (!trails.IsEmpty()) {
-            if (!entry.trails)
-                entry.trails = std::make_unique<Mesh>(MeshData{}, system->Owner().Name() + " trails");
-            entry.trails->SetData(std::move(trails));
-            draws.push_back({entry.trails.get(), trailMaterial, whole, settings.sortingOrder});
-        }
-        if (!billboards.IsEmpty()) {
-            entry.billboards->SetData(std::move(billboards));
-            draws.push_back({entry.billboards.get(), material, whole, settings.sortingOrder});
-        }
     }
     return draws;
+}
+
+std::vector<ParticleDraw> ParticleMeshes::BuildOne(const ParticleSystem& system, const Camera& camera) {
+    std::erase_if(_entries, [](const auto& entry) { return !entry.second.system; });
+    std::vector<ParticleDraw> draws;
+    Add(
+        system, camera, [](const MeshBounds&) { return true; }, draws);
+    return draws;
+}
+
+bool ParticleMeshes::Add(const ParticleSystem& system, const Camera& camera,
+                         const std::function<bool(const MeshBounds&)>& inView, std::vector<ParticleDraw>& draws) {
+    if (!system.IsActiveAndEnabled() || system.ParticleCount() == 0)
+        return true;
+    const ParticleRenderSettings& settings = system.Render();
+    const Material* material = dynamic_cast<const Material*>(settings.material.Get());
+    if (!material)
+        material = _plain.get();
+    const Material* trailMaterial = dynamic_cast<const Material*>(settings.trailMaterial.Get());
+    if (!trailMaterial)
+        trailMaterial = material;
+
+    Entry& entry = _entries[system.InstanceId()];
+    if (!entry.system) {
+        entry.system = const_cast<ParticleSystem*>(&system);
+        entry.billboards = std::make_unique<Mesh>(MeshData{}, system.Owner().Name() + " particles");
+    }
+    const View view = ViewOf(camera);
+    const SimulationFrame space = FrameOf(system);
+    MeshData billboards;
+    MeshData trails;
+    AddTrails(trailMaterial == material ? billboards : trails, system, space, view);
+    AddBillboards(billboards, system, space, view);
+
+    // Both draws of a system sort as one, trails first.
+    MeshBounds whole = Union(billboards.Bounds(), trails.Bounds());
+    if (whole.IsEmpty())
+        return true;
+    if (!inView(whole))
+        return false;
+    if (!trails.IsEmpty()) {
+        if (!entry.trails)
+            entry.trails = std::make_unique<Mesh>(MeshData{}, system.Owner().Name() + " trails");
+        entry.trails->SetData(std::move(trails));
+        draws.push_back({entry.trails.get(), trailMaterial, whole, settings.sortingOrder});
+    }
+    if (!billboards.IsEmpty()) {
+        entry.billboards->SetData(std::move(billboards));
+        draws.push_back({entry.billboards.get(), material, whole, settings.sortingOrder});
+    }
+    return true;
 }

@@ -35,6 +35,9 @@ public:
     /// a world box can be seen, and culled counts the systems it turned away.
     std::vector<ParticleDraw> Build(const Camera& camera, const std::function<bool(const MeshBounds&)>& inView,
                                     int& culled);
+    /// The draws of one system as the camera sees it, whatever its layer and whether cameras draw it: for the
+    /// interface, which draws systems under canvases itself.
+    std::vector<ParticleDraw> BuildOne(const ParticleSystem& system, const Camera& camera);
 
     /// What a system without a material draws with: untextured, blended by alpha.
     const Material& PlainMaterial() const { return *_plain; }
@@ -45,6 +48,10 @@ private:
         std::unique_ptr<Mesh> billboards;
         std::unique_ptr<Mesh> trails; ///< only for trails with a material of their own
     };
+
+    /// Appends the system's draws unless inView turns its box away; false when it does.
+    bool Add(const ParticleSystem& system, const Camera& camera, const std::function<bool(const MeshBounds&)>& inView,
+             std::vector<ParticleDraw>& draws);
 
     std::unordered_map<uint64_t, Entry> _entries;
     std::unique_ptr<Material> _plain;

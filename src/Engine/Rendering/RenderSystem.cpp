@@ -644,12 +644,6 @@ void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera, std::o
     const Mesh* mesh = drawable.MeshFor(camera);
     if (!mesh || mesh->Data().IsEmpty())
         return;
-    Pass pass;
-    pass.viewProjection = camera.ViewProjection();
-    pass.cameraPosition = camera.Position();
-    pass.cameraForward = camera.Forward();
-    pass.orthographic = camera.GetProjection() == Projection::Orthographic;
-    KeyLight(pass);
     Matrix4 model = drawable.DrawMatrix();
     bool mirrored = glm::determinant(Matrix4(model)) < 0.0f;
     std::vector<Item> items;
@@ -662,6 +656,30 @@ void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera, std::o
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.material->RenderQueue() < b.material->RenderQueue();
     });
+    DrawOnTop(camera, items, clip);
+}
+
+void RenderSystem::DrawParticles(const ParticleSystem& system, const Camera& camera, std::optional<Vector4> clip) {
+    if (!_device)
+        return;
+    _device->MakeCurrent();
+    std::vector<Item> items;
+    for (const ParticleDraw& draw : _particles->BuildOne(system, camera))
+        if (const ShaderInfo* shader = ShaderLibrary::Find(draw.material->Shader()))
+            items.push_back(
+                {draw.mesh, draw.material, shader, Matrix4(1.0f), 0.0f, false, true, false, draw.sortingOrder});
+    DrawOnTop(camera, items, clip);
+}
+
+void RenderSystem::DrawOnTop(const Camera& camera, const std::vector<Item>& items, std::optional<Vector4> clip) {
+    if (items.empty())
+        return;
+    Pass pass;
+    pass.viewProjection = camera.ViewProjection();
+    pass.cameraPosition = camera.Position();
+    pass.cameraForward = camera.Forward();
+    pass.orthographic = camera.GetProjection() == Projection::Orthographic;
+    KeyLight(pass);
     GLint box[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_SCISSOR_BOX, box);
     bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;

@@ -14,6 +14,7 @@ class Camera;
 class Drawable;
 class GpuResources;
 class ParticleMeshes;
+class ParticleSystem;
 class Light;
 class RenderSystem;
 class TargetTexture;
@@ -69,6 +70,9 @@ public:
     /// Nothing is drawn outside clip: x, y, width, height in the camera's screen pixels (game-screen pixels, or the
     /// target texture's).
     void DrawDrawable(Drawable& drawable, const Camera& camera, std::optional<Vector4> clip = std::nullopt);
+    /// Draws one particle system now in the same way, its billboards facing the camera, whether or not cameras
+    /// draw it by themselves: for particles inside the interface.
+    void DrawParticles(const ParticleSystem& system, const Camera& camera, std::optional<Vector4> clip = std::nullopt);
 
     /// The last frame's counts, and the most seen in one frame since the start.
     const DrawStats& LastFrame() const { return _last; }
@@ -93,6 +97,8 @@ private:
     const Light* KeyLight(Pass& pass) const;
     void DrawRun(Pass& pass, const std::vector<Item>& items, size_t begin, size_t end);
     void DrawQuadsNow(const QuadBatch& batch, const Matrix4& toClip);
+    /// Draws the items in their order over a cleared depth buffer, inside clip, for the interface's meshes.
+    void DrawOnTop(const Camera& camera, const std::vector<Item>& items, std::optional<Vector4> clip);
 
     std::unique_ptr<GraphicsDevice> _device;
     std::unique_ptr<GpuResources> _gpu;

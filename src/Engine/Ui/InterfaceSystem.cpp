@@ -1,6 +1,7 @@
 #include "Engine/Ui/InterfaceSystem.h"
 
 #include "Engine/Input/Controls.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Drawable.h"
 #include "Engine/Rendering/GameScreen.h"
@@ -34,10 +35,11 @@ bool DrawsOnScreen(const Canvas& canvas) {
 
 } // namespace
 
-/// Quads to draw in one call run, or one mesh with the clip above it.
+/// Quads to draw in one call run, or one mesh or particle system with the clip above it.
 struct InterfaceSystem::Step {
     QuadBatch quads;
     Ref<Drawable> drawable;
+    Ref<ParticleSystem> particles;
     std::optional<Rect> clip; ///< in the root canvas's space
 };
 
@@ -117,6 +119,8 @@ void InterfaceSystem::Collect() {
     _touchables.clear();
     std::vector<Ref<Drawable>> previous = std::move(_inCanvases);
     _inCanvases.clear();
+    std::vector<Ref<ParticleSystem>> previousParticles = std::move(_particlesInCanvases);
+    _particlesInCanvases.clear();
     for (Canvas* canvas : Canvas::AllEnabled()) {
         if (!canvas->IsRoot())
             continue;
@@ -135,6 +139,11 @@ void InterfaceSystem::Collect() {
         if (Drawable* drawable = ref.Get();
             drawable && std::find(_inCanvases.begin(), _inCanvases.end(), ref) == _inCanvases.end())
             drawable->SetDrawnByCameras(true);
+    for (const Ref<ParticleSystem>& ref : previousParticles)
+        if (ParticleSystem* system = ref.Get();
+            system &&
+            std::find(_particlesInCanvases.begin(), _particlesInCanvases.end(), ref) == _particlesInCanvases.end())
+            system->SetDrawnByCameras(true);
 }
 
 void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
@@ -175,7 +184,7 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
             if (mesh.IsEmpty())
                 continue;
             Layer& layer = _layers[state.layer];
-            if (layer.steps.empty() || layer.steps.back().drawable)
+            if (layer.steps.empty() || layer.steps.back().drawable || layer.steps.back().particles)
                 layer.steps.emplace_back();
             QuadBatch& batch = layer.steps.back().quads;
             Matrix4 toRoot = state.toRoot * object.GetTransform().LocalToWorld();
@@ -198,7 +207,12 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
             drawable->SetDrawnByCameras(false);
             _inCanvases.emplace_back(drawable);
             if (state.alpha > 0.0f && _drawing)
-                _layers[state.layer].steps.push_back({{}, drawable, state.clip});
+                _layers[state.layer].steps.push_back({{}, drawable, {}, state.clip});
+        } else if (auto* system = dynamic_cast<ParticleSystem*>(part); system && part->Enabled()) {
+            system->SetDrawnByCameras(false);
+            _particlesInCanvases.emplace_back(system);
+            if (state.alpha > 0.0f && _drawing)
+                _layers[state.layer].steps.push_back({{}, {}, system, state.clip});
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i)
@@ -213,12 +227,13 @@ void InterfaceSystem::Paint(RenderSystem& renderer, const std::vector<const Laye
         const Matrix4& rootToWorld = root->GetTransform().LocalToWorld();
         Matrix4 toClip = view.ViewProjection() * rootToWorld;
         for (const Step& step : layer->steps) {
-            if (!step.drawable) {
+            if (!step.drawable && !step.particles) {
                 renderer.DrawQuads(step.quads, toClip);
                 continue;
             }
             Drawable* drawable = step.drawable.Get();
-            if (!drawable || !drawable->IsActiveAndEnabled())
+            ParticleSystem* system = step.particles.Get();
+            if (drawable ? !drawable->IsActiveAndEnabled() : !system || !system->IsActiveAndEnabled())
                 continue;
             std::optional<Vector4> clip;
             if (step.clip) {
@@ -233,7 +248,10 @@ void InterfaceSystem::Paint(RenderSystem& renderer, const std::vector<const Laye
                 }
                 clip = Vector4(low, high - low);
             }
-            renderer.DrawDrawable(*drawable, view, clip);
+            if (drawable)
+                renderer.DrawDrawable(*drawable, view, clip);
+            else
+                renderer.DrawParticles(*system, view, clip);
         }
     }
 }

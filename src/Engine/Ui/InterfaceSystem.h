@@ -13,6 +13,7 @@
 class Camera;
 class Canvas;
 class Drawable;
+class ParticleSystem;
 class UiGraphic;
 
 /// Runs the interface: in the layout phase it rebuilds dirty layouts, places root canvases and collects what each
@@ -58,6 +59,7 @@ private:
     std::vector<Layer> _layers;
     std::vector<Touchable> _touchables;
     std::vector<Ref<Drawable>> _inCanvases;
+    std::vector<Ref<ParticleSystem>> _particlesInCanvases;
     Ref<Camera> _screenView;
     bool _drawing = false;
 };
