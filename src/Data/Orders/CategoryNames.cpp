@@ -1,5 +1,8 @@
 #include "Data/Orders/CategoryNames.h"
 
+#include "Framework/Localization/LocalizationHelper.h"
+#include "Framework/Localization/LocalizedTextExtensions.h"
+
 std::string_view CategoryNames::GetKeyFor(OrdersCategory category) {
     switch (category) {
     case OrdersCategory::Burger:
@@ -41,4 +44,11 @@ std::string_view CategoryNames::GetKeyFor(OrdersCategory category) {
         return "potions";
     }
     return {};
+}
+
+std::string CategoryNames::GetLocalizedNameFor(OrdersCategory category) {
+    std::string_view key = GetKeyFor(category);
+    if (key.empty())
+        return {};
+    return ToLocalizedUpper(LocalizationHelper::GetLocalizedString(key), true);
 }

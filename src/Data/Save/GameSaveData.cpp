@@ -7,6 +7,7 @@
 #include "Engine/System/Log.h"
 #include "Framework/GameData/ZorvSaveData.h"
 #include "Framework/Vibrations/VibrationManager.h"
+#include "Sound/SoundQuibger.h"
 
 #include <algorithm>
 #include <limits>
@@ -127,6 +128,18 @@ bool GameSaveData::IsFirstLaunch() {
         _isFirstLoad = false;
     }
     return *_isFirstLaunch;
+}
+
+void GameSaveData::SetIsBgmEnabled(bool enabled) {
+    _isBgmEnabled = enabled;
+    if (Quib::SoundQuibger::SoundQuibger* sound = Quib::SoundQuibger::SoundQuibger::Instance())
+        sound->SetMuteMusic(!enabled);
+}
+
+void GameSaveData::SetIsSfxEnabled(bool enabled) {
+    _isSfxEnabled = enabled;
+    if (Quib::SoundQuibger::SoundQuibger* sound = Quib::SoundQuibger::SoundQuibger::Instance())
+        sound->SetMuteSfx(!enabled);
 }
 
 void GameSaveData::SetIsHapticEnabled(bool enabled) {

@@ -44,13 +44,13 @@ public:
     /// first run has happened.
     bool IsFirstLaunch();
 
-    /// The options; none of them saves by itself.
+    /// The options; none of them saves by itself. Music, effects and haptics also switch the sound manager's
+    /// mutes (when there is one) and the vibrations.
     bool IsBgmEnabled() const { return _isBgmEnabled; }
-    void SetIsBgmEnabled(bool enabled) { _isBgmEnabled = enabled; }
+    void SetIsBgmEnabled(bool enabled);
     bool IsSfxEnabled() const { return _isSfxEnabled; }
-    void SetIsSfxEnabled(bool enabled) { _isSfxEnabled = enabled; }
+    void SetIsSfxEnabled(bool enabled);
     bool IsHapticEnabled() const { return _isHapticEnabled; }
-    /// Also switches the vibrations on or off.
     void SetIsHapticEnabled(bool enabled);
     bool IsRealisticLiquids() const { return _isRealisticLiquids; }
     void SetIsRealisticLiquids(bool realistic) { _isRealisticLiquids = realistic; }

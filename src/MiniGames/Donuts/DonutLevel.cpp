@@ -44,9 +44,10 @@ void DonutLevel::CreateCurrentConfig() {
         return;
     }
     int played = std::max(GameSaveData::Instance().DonutsPlayedCount(), 0);
-    const DonutsVariants& row = config->Variants[size_t(std::min(played, int(config->Variants.size()) - 1))];
+    size_t stage = size_t(std::min(played, int(config->Variants.size()) - 1));
+    const DonutsVariants& row = config->Variants[stage];
     if (row.Settings.empty()) {
-        Log::Error("[DonutLevel] The donut stage {} has no tables.", played);
+        Log::Error("[DonutLevel] The donut stage {} has no tables.", stage);
         return;
     }
     State()->settings = Quib::Extensions::GetRandom(row.Settings);

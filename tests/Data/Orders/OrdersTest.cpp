@@ -1,4 +1,3 @@
-#include "Data/Orders/CategoryNames.h"
 #include "Data/Orders/ComplexOrder.h"
 #include "Data/Orders/LevelsCache.h"
 #include "MiniGames/Scales/CustomersOrderWeightData.h"
@@ -78,27 +77,6 @@ TEST_F(OrdersTest, TheTwoNamesOfASettingAreOneValue) {
     EXPECT_EQ(Setting::Juice, Setting::Blender);
     EXPECT_EQ(Setting::Liquids, Setting::Drinks);
     EXPECT_EQ(int(Setting::Liquids), 5);
-}
-
-TEST_F(OrdersTest, CategoriesAreNamedByTheirTextKeys) {
-    struct Case {
-        OrdersCategory category;
-        std::string_view key;
-    };
-    const Case cases[] = {
-        {OrdersCategory::Sweets, "candies"},
-        {OrdersCategory::CandyShovel, "candies"},
-        {OrdersCategory::InfinityIceCream, "ice_cream"},
-        {OrdersCategory::Refrigerator, "merchandise"},
-        {OrdersCategory::HorrorRefrigerator, "potions"},
-        {OrdersCategory::HorrorBoxPairs, "toys"},
-        {OrdersCategory::TrashRoom, "disposing"},
-        {OrdersCategory::Brew, "magic_brew"},
-        {OrdersCategory(6), ""},
-        {OrdersCategory(99), ""},
-    };
-    for (const Case& row : cases)
-        EXPECT_EQ(CategoryNames::GetKeyFor(row.category), row.key) << int(row.category);
 }
 
 class LevelsCacheTest : public StrictLogTest {

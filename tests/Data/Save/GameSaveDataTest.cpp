@@ -1,6 +1,10 @@
 #include "Data/GameDataTest.h"
 
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Content/Resources.h"
 #include "Framework/GameData/ZorvSaveData.h"
+#include "Framework/Vibrations/VibrationManager.h"
+#include "Sound/SoundQuibger.h"
 
 #include <gmock/gmock.h>
 
@@ -267,6 +271,45 @@ TEST_F(GameSaveDataTest, AVipVisitAndTheFirstLevelOfferNoExtraReward) {
     Save().MoveToNextVipLevel(true);
     EXPECT_EQ(Save().VipLevelsPassed(), 2);
     EXPECT_EQ(Save().VipLevelsPlayed(), 1);
+}
+
+} // namespace
+
+namespace {
+
+/// The game's own content, with its sound manager made from the template.
+class GameOptionsTest : public StrictLogTest {
+protected:
+    void SetUp() override {
+        StoredSettings::SetCurrent(std::make_unique<StoredSettings>(folder.Path()));
+        world.emplace();
+        AudioSystem::Install(*world, AudioOutput::Capture);
+    }
+    void TearDown() override {
+        world.reset();
+        StoredSettings::SetCurrent(nullptr);
+        StrictLogTest::TearDown();
+    }
+
+    TempFolder folder;
+    std::optional<World> world;
+};
+
+TEST_F(GameOptionsTest, TheOptionsSwitchTheSoundAndTheVibrationsWithoutSaving) {
+    auto& sound = *world->Clone(Resources::Template("SoundQuibger")).GetComponent<Quib::SoundQuibger::SoundQuibger>();
+    GameSaveData& save = GameSaveData::Instance();
+    save.SetIsBgmEnabled(false);
+    save.SetIsSfxEnabled(false);
+    save.SetIsHapticEnabled(false);
+    EXPECT_TRUE(sound.MuteMusic());
+    EXPECT_TRUE(sound.MuteSfx());
+    EXPECT_FALSE(ZorvTools::VibrationManager::IsEnabled());
+    save.SetIsBgmEnabled(true);
+    save.SetIsHapticEnabled(true);
+    EXPECT_FALSE(sound.MuteMusic());
+    EXPECT_TRUE(sound.MuteSfx());
+    EXPECT_TRUE(ZorvTools::VibrationManager::IsEnabled());
+    EXPECT_EQ(StoredSettings::Current().GetString("GameSaveData"), "");
 }
 
 } // namespace

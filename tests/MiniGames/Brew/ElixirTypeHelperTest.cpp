@@ -1,8 +1,9 @@
 #include "MiniGames/Brew/ElixirTypeHelper.h"
 #include "Data/Save/GameSaveData.h"
+#include "Engine/Scene/World.h"
 #include "Engine/System/StoredSettings.h"
 #include "Engine/System/TempFolder.h"
-#include "Support/TestWorld.h"
+#include "Support/StrictLogTest.h"
 
 #include <gmock/gmock.h>
 
@@ -12,16 +13,21 @@ namespace {
 
 using testing::ElementsAre;
 
-class ElixirTypeHelperTest : public TestWorld {
+class ElixirTypeHelperTest : public StrictLogTest {
 protected:
-    void SetUp() override { StoredSettings::SetCurrent(std::make_unique<StoredSettings>(folder.Path())); }
+    void SetUp() override {
+        StoredSettings::SetCurrent(std::make_unique<StoredSettings>(folder.Path()));
+        world.emplace();
+    }
     void TearDown() override {
+        world.reset();
         StoredSettings::SetCurrent(nullptr);
-        TestWorld::TearDown();
+        StrictLogTest::TearDown();
     }
     std::vector<ElixirType>& Shown() { return GameSaveData::Instance().ShownElixirs(); }
 
     TempFolder folder;
+    std::optional<World> world;
 };
 
 TEST_F(ElixirTypeHelperTest, EveryElixirIsOfferedBeforeOneRepeats) {
