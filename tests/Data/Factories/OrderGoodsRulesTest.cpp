@@ -169,10 +169,9 @@ TEST_F(OrderGoodsRulesTest, BrewingAsksForIngredientsAndElixirsEasedTheFirstTime
 TEST_F(OrderGoodsRulesTest, JuiceGoesIntoTheBlenderAsFruitsOrHalvesWithinItsTotal) {
     CatalogueGood apple = catalogue->Add("apple", ItemCategory::Fruits);
     CatalogueGood melon = catalogue->Add("melon", ItemCategory::Fruits);
-    CatalogueGood stone = catalogue->Add("stone", ItemCategory::Fruits);
+    catalogue->Add("stone", ItemCategory::Fruits);
     catalogue->About(apple).forBlender = apple;
     catalogue->About(melon).forBlender = catalogue->Add("melon half", ItemCategory::None);
-    (void)stone;
     Remote(R"({"_juiceRandomItems":{"x":2,"y":2},"_juiceItemsInType":{"x":3,"y":3},"_juiceMaxItemsTotal":5})");
     for (int i = 0; i < 10; ++i)
         EXPECT_THAT(Counts(factory->GetJuiceOrderItems(Fruits)),
@@ -388,7 +387,7 @@ TEST_F(OrderGoodsRulesTest, ExtrasFollowTheKindAndTheLiquidsSwitch) {
 }
 
 TEST_F(OrderGoodsRulesTest, SingleGoodRulesListTheirGoodOrNothing) {
-    CatalogueGood candy = catalogue->Add("candy", ItemCategory::Candies);
+    catalogue->Add("candy", ItemCategory::Candies);
     CatalogueGood fish = catalogue->Add("fish", ItemCategory::Food);
     catalogue->About(fish).spoiled = catalogue->Add("rotten fish", ItemCategory::None);
     catalogue->Add("bread", ItemCategory::Food);
@@ -416,7 +415,6 @@ TEST_F(OrderGoodsRulesTest, SingleGoodRulesListTheirGoodOrNothing) {
     EXPECT_TRUE(factory->GetDonutsItems(none).empty());
     EXPECT_TRUE(factory->GetInfinityIceCreamItems(none).empty());
     EXPECT_TRUE(factory->GetHorrorRefrigeratorOrderItems(none).empty());
-    (void)candy;
 }
 
 TEST_F(OrderGoodsRulesTest, TheEndlessIceCreamBallGetsAPairOfOwnedFlavours) {
@@ -434,7 +432,7 @@ TEST_F(OrderGoodsRulesTest, TheEndlessIceCreamBallGetsAPairOfOwnedFlavours) {
     SceneObject& template_ = SceneObject::CreateTemplate("Ball");
     InfinityIceCreamItem& ball = template_.AddComponent<InfinityIceCreamItem>();
     catalogue->Register(ball, "ball", ItemCategory::InfinityIceCream);
-    catalogue->Register(*std::make_unique<Object>().release(), "second ball", ItemCategory::InfinityIceCream);
+    catalogue->Add("second ball", ItemCategory::InfinityIceCream);
     const ItemCategory endless[] = {ItemCategory::InfinityIceCream};
 
     for (int i = 0; i < 10; ++i) {
