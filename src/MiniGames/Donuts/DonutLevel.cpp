@@ -1,0 +1,54 @@
+#include "MiniGames/Donuts/DonutLevel.h"
+
+#include "Data/Save/GameSaveData.h"
+#include "Engine/Content/Resources.h"
+#include "Engine/Core/RunState.h"
+#include "Engine/System/Log.h"
+#include "MiniGames/Donuts/DonutsConfigItem.h"
+#include "Utilities/Extensions/ArrayExtensions.h"
+
+#include <algorithm>
+
+namespace {
+
+struct DonutState {
+    DonutsTableSetting settings;
+    Ref<DonutsConfigItem> config;
+};
+
+RunStatic<DonutState>& State() {
+    static RunStatic<DonutState> state;
+    return state;
+}
+
+DonutsConfigItem* LoadConfig() {
+    DonutState& state = *State();
+    if (DonutsConfigItem* config = state.config.Get())
+        return config;
+    if (!Resources::Exists(DonutLevel::ConfigAssetName))
+        return nullptr;
+    state.config = Resources::Load<DonutsConfigItem>(DonutLevel::ConfigAssetName);
+    return state.config.Get();
+}
+
+} // namespace
+
+const DonutsTableSetting& DonutLevel::Settings() {
+    return State()->settings;
+}
+
+void DonutLevel::CreateCurrentConfig() {
+    DonutsConfigItem* config = LoadConfig();
+    if (!config || config->Variants.empty()) {
+        Log::Error("[DonutLevel] The settings asset \"{}\" is missing or has no rows.", ConfigAssetName);
+        return;
+    }
+    int played = std::max(GameSaveData::Instance().DonutsPlayedCount(), 0);
+    size_t stage = size_t(std::min(played, int(config->Variants.size()) - 1));
+    const DonutsVariants& row = config->Variants[stage];
+    if (row.Settings.empty()) {
+        Log::Error("[DonutLevel] The donut stage {} has no tables.", stage);
+        return;
+    }
+    State()->settings = Quib::Extensions::GetRandom(row.Settings);
+}
