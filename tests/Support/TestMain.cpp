@@ -28,6 +28,9 @@ static void KeepGraphicsDriverLoaded() {}
 static void UseHeadlessDefaults() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The software GL driver would start a thread per core in every test program; tests draw small pictures, and
+    // the leak checker must stop every thread at exit.
+    setenv("LP_NUM_THREADS", "0", 0);
     setenv("QUILLORY_CONTENT", QUILLORY_SOURCE_CONTENT, 0);
 }
 
