@@ -31,6 +31,8 @@ public:
     static constexpr float LongPressSeconds = 0.2f;
 
 protected:
+    ZorvButton() = default;
+
     void OnCreate() override;
     void OnPress(PointerEvent& event) override;
     void OnRelease(PointerEvent& event) override;
