@@ -32,7 +32,7 @@ void CurrencyControl::ShowNow(int value) {
     }
 }
 
-void CurrencyControl::Init(const ICurrency& currency, int value) {
+void CurrencyControl::Init(const ZorvTools::ICurrency& currency, int value) {
     if (UiImage* icon = _icon.Get())
         icon->SetTexture(currency.Icon());
     ShowNow(value);

@@ -3,7 +3,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphics/UiImage.h"
-#include "Framework/UI/ICurrency.h"
+#include "Framework/Components/ICurrency.h"
 #include "Framework/UI/UiIntTextValue.h"
 
 namespace ZorvTools::UI {
@@ -19,7 +19,7 @@ public:
     Ref<UiRect> RectTransform() const { return _rectTransform; }
 
     /// Shows currency's icon and value at once, stopping any running count or pending hide.
-    void Init(const ICurrency& currency, int value);
+    void Init(const ZorvTools::ICurrency& currency, int value);
     /// Counts to value over duration seconds (at once for 0 or less), showing the control first when it hides
     /// at 0 and hiding it duration seconds later when value is 0 or less.
     void SetValueTo(int value, float duration = 0.0f);

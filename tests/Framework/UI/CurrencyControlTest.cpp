@@ -8,7 +8,7 @@ using namespace ZorvTools::UI;
 
 namespace {
 
-struct Coins : ICurrency {
+struct Coins : ZorvTools::ICurrency {
     Ref<Texture> icon;
     std::string Name() const override { return "Coins"; }
     Ref<Texture> Icon() const override { return icon; }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ZorvTools::UI {
+namespace ZorvTools {
 
 /// What a counter shows of a currency.
 class ICurrency {
@@ -15,4 +15,4 @@ public:
     virtual Ref<Texture> Icon() const = 0;
 };
 
-} // namespace ZorvTools::UI
+} // namespace ZorvTools
