@@ -13,6 +13,7 @@ void CurrencyControl::Describe(Fields<CurrencyControl>& fields) {
     fields.Add("_icon", &CurrencyControl::_icon);
     fields.Add("_value", &CurrencyControl::_value);
     fields.Add("_root", &CurrencyControl::_root);
+    fields.Add("_button", &CurrencyControl::_button);
     fields.Add("_hideIfNone", &CurrencyControl::_hideIfNone);
     fields.Add("_childCanvas", &CurrencyControl::_childCanvas);
     fields.Add("_defaultSorting", &CurrencyControl::_defaultSorting);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Routine.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Framework/Components/ICurrency.h"
 #include "Framework/UI/UiIntTextValue.h"
@@ -17,6 +18,11 @@ public:
     Ref<UiRect> Root() const { return _root; }
     /// The control's own rectangle, cached on creation.
     Ref<UiRect> RectTransform() const { return _rectTransform; }
+    /// The counter's button's click listeners; the button must be set.
+    Event<>& OnClick() const { return _button->Clicked; }
+    /// Whether the counter's button takes presses; the button must be set.
+    bool Interactable() const { return _button->Interactable(); }
+    void SetInteractable(bool interactable) { _button->SetInteractable(interactable); }
 
     /// Shows currency's icon and value at once, stopping any running count or pending hide.
     void Init(const ZorvTools::ICurrency& currency, int value);
@@ -36,6 +42,7 @@ private:
     Ref<UiImage> _icon;
     Ref<UiIntTextValue> _value;
     Ref<UiRect> _root;
+    Ref<Button> _button;
     bool _hideIfNone = false;
     Ref<Canvas> _childCanvas;
     int _defaultSorting = 50;

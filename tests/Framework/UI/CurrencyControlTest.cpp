@@ -31,6 +31,8 @@ protected:
         SetDesignerReference(control, "_icon", *icon);
         SetDesignerReference(control, "_value", *value);
         SetDesignerReference(control, "_childCanvas", *canvas);
+        button = &object.AddComponent<Button>();
+        SetDesignerReference(control, "_button", *button);
         SetFields(control, hideIfNone ? R"({"_hideIfNone":true})" : "{}");
         return control;
     }
@@ -47,6 +49,7 @@ protected:
     ::Text* text = nullptr;
     UiIntTextValue* value = nullptr;
     Canvas* canvas = nullptr;
+    Button* button = nullptr;
 };
 
 TEST_F(CurrencyControlTest, InitShowsIconAndValueAtOnce) {
@@ -108,6 +111,16 @@ TEST_F(CurrencyControlTest, HidesAtNoneAfterTheCountUnlessAValueComesFirst) {
     StepSeconds(0.5);
     EXPECT_TRUE(control.Owner().ActiveSelf()) << "a newer value cancels the pending hide";
     EXPECT_EQ(text->GetText(), "$9");
+}
+
+TEST_F(CurrencyControlTest, ClicksAndInteractableGoThroughItsButton) {
+    CurrencyControl& control = Make(false);
+    int clicks = 0;
+    control.OnClick().Add(&control, [&] { ++clicks; });
+    button->Clicked.Raise();
+    EXPECT_EQ(clicks, 1);
+    control.SetInteractable(false);
+    EXPECT_FALSE(button->Interactable());
 }
 
 TEST_F(CurrencyControlTest, OnTopLiftsTheChildCanvas) {
