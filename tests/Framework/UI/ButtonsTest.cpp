@@ -176,9 +176,10 @@ TEST_F(ButtonsTest, ScalableEasesInUnscaledTimeAndItsTweensDieWithIt) {
 
     fingers.Press({200, 250});
     Step();
+    ASSERT_GT(Tweens::ActiveCount(), 0) << "the press tween is running";
     world.DestroyImmediate(button.Owner());
     Step(12);
-    EXPECT_EQ(Tweens::Kill(&button), 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0) << "the button's tweens died with it";
 }
 
 TEST_F(ButtonsTest, AlphaLivesInTheGroupAndIsZeroWithoutOne) {
