@@ -1,27 +1,15 @@
 #pragma once
 
-#include <cstdlib>
+#include "Support/ScopedEnvironment.h"
+
 #include <filesystem>
-#include <optional>
-#include <string>
 
 /// Points the run's content at tests/Framework/fixtures while it lives; make it before the first resource is read.
 class FrameworkContent {
 public:
-    FrameworkContent() {
-        if (const char* previous = std::getenv("QUILLORY_CONTENT"))
-            _previous = previous;
-        setenv("QUILLORY_CONTENT", (std::filesystem::path(__FILE__).parent_path() / "fixtures").c_str(), 1);
-    }
-    ~FrameworkContent() {
-        if (_previous)
-            setenv("QUILLORY_CONTENT", _previous->c_str(), 1);
-        else
-            unsetenv("QUILLORY_CONTENT");
-    }
-    FrameworkContent(const FrameworkContent&) = delete;
-    FrameworkContent& operator=(const FrameworkContent&) = delete;
+    FrameworkContent()
+        : _content("QUILLORY_CONTENT", (std::filesystem::path(__FILE__).parent_path() / "fixtures").string()) {}
 
 private:
-    std::optional<std::string> _previous;
+    ScopedEnvironment _content;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Content/Resources.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TestWorld.h"
 
 #include <cstdlib>
@@ -12,19 +13,14 @@
 class UtilitiesContentTest : public TestWorld {
 protected:
     void SetUp() override {
-        if (const char* previous = std::getenv("QUILLORY_CONTENT"))
-            _previous = previous;
         const auto fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
-        setenv("QUILLORY_CONTENT", fixtures.c_str(), 1);
+        _content.emplace("QUILLORY_CONTENT", fixtures.string());
     }
     void TearDown() override {
-        if (_previous)
-            setenv("QUILLORY_CONTENT", _previous->c_str(), 1);
-        else
-            unsetenv("QUILLORY_CONTENT");
+        _content.reset();
         TestWorld::TearDown();
     }
 
 private:
-    std::optional<std::string> _previous;
+    std::optional<ScopedEnvironment> _content;
 };

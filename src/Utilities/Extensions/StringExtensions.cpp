@@ -1,5 +1,7 @@
 #include "Utilities/Extensions/StringExtensions.h"
 
+#include "Engine/Rendering/Utf8.h"
+
 #include "Engine/Math/Numbers.h"
 #include "Utilities/Extensions/ColorExtensions.h"
 
@@ -32,26 +34,6 @@ std::pair<char32_t, size_t> DecodeFirst(std::string_view str) {
         code = code << 6 | (static_cast<unsigned char>(str[i]) & 0x3F);
     }
     return {code, length};
-}
-
-std::string Encode(char32_t code) {
-    std::string bytes;
-    if (code < 0x80) {
-        bytes += char(code);
-    } else if (code < 0x800) {
-        bytes += char(0xC0 | (code >> 6));
-        bytes += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        bytes += char(0xE0 | (code >> 12));
-        bytes += char(0x80 | ((code >> 6) & 0x3F));
-        bytes += char(0x80 | (code & 0x3F));
-    } else {
-        bytes += char(0xF0 | (code >> 18));
-        bytes += char(0x80 | ((code >> 12) & 0x3F));
-        bytes += char(0x80 | ((code >> 6) & 0x3F));
-        bytes += char(0x80 | (code & 0x3F));
-    }
-    return bytes;
 }
 
 char32_t ToUpper(char32_t code) {
@@ -105,7 +87,7 @@ std::string ToUpperFirst(std::string_view str) {
     const auto [code, length] = DecodeFirst(str);
     if (length == 1 && code >= 0x80)
         return std::string(str);
-    return Encode(ToUpper(code)) + std::string(str.substr(length));
+    return EncodeUtf8(ToUpper(code)) + std::string(str.substr(length));
 }
 
 std::string ColorizeRich(std::string_view str, const Color& color) {

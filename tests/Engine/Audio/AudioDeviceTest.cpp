@@ -10,26 +10,9 @@
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/SoundSource.h"
+#include "Support/ScopedEnvironment.h"
 
 namespace {
-/// Sets SDL_AUDIODRIVER for one test and puts the old value back.
-class DriverOverride {
-public:
-    explicit DriverOverride(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER"))
-            _old = old;
-        setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~DriverOverride() {
-        if (_old)
-            setenv("SDL_AUDIODRIVER", _old->c_str(), 1);
-        else
-            unsetenv("SDL_AUDIODRIVER");
-    }
-
-private:
-    std::optional<std::string> _old;
-};
 
 struct DriverCase {
     const char* driver;
@@ -44,7 +27,7 @@ class AudioDeviceTest : public testing::TestWithParam<DriverCase> {};
 
 TEST_P(AudioDeviceTest, OpensWhereADriverExistsAndOtherwiseSaysWhy) {
     const DriverCase& c = GetParam();
-    const DriverOverride driver(c.driver);
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", c.driver);
     AudioMixer mixer;
 
     const AudioDevice device(mixer);
@@ -55,7 +38,7 @@ TEST_P(AudioDeviceTest, OpensWhereADriverExistsAndOtherwiseSaysWhy) {
 }
 
 TEST(AudioDeviceTest, SourcesFallSilentWhenTheMixerGoesBeforeTheDevice) {
-    const DriverOverride driver("dummy");
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     auto mixer = std::make_unique<AudioMixer>();
     SoundSource source(*mixer);
     source.SetClip(std::make_shared<AudioClip>("long", 1, std::vector<float>(AudioSampleRate * 60, 0.5f)));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Audio/AudioWorld.h"
+#include "Support/ScopedEnvironment.h"
 
 namespace {
 
@@ -44,25 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Clocks, SilentClockTest,
                          testing::Values(ClockCase{1.0f, 1.0 / 60}, ClockCase{0.0f, 1.0 / 60},
                                          ClockCase{3.0f, 1.0 / 30}, ClockCase{1.0f, 0.5}));
 
-/// Sets SDL_AUDIODRIVER for one test and puts the old value back.
-class DriverOverride {
-public:
-    explicit DriverOverride(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER"))
-            _old = old;
-        setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~DriverOverride() {
-        if (_old)
-            setenv("SDL_AUDIODRIVER", _old->c_str(), 1);
-        else
-            unsetenv("SDL_AUDIODRIVER");
-    }
-
-private:
-    std::optional<std::string> _old;
-};
-
 struct DeviceCase {
     const char* driver;
     bool opens;
@@ -76,7 +58,7 @@ class AudioDeviceChoiceTest : public TestWorld, public testing::WithParamInterfa
 
 TEST_P(AudioDeviceChoiceTest, SoundCardDrivesTheMixerWhenOneOpensAndTheFrameClockOtherwise) {
     const DeviceCase& c = GetParam();
-    const DriverOverride driver(c.driver);
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", c.driver);
     AudioSystem& audio = AudioSystem::Install(world, AudioOutput::Device);
     ASSERT_EQ(audio.HasDevice(), c.opens);
     EXPECT_EQ(audio.DeviceError().empty(), c.opens);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Content/Resources.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TestWorld.h"
 
 #include <cstdlib>
@@ -77,19 +78,12 @@ class ContentTest : public TestWorld {
 protected:
     static std::filesystem::path Fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
 
-    void UseContent(const std::string& folder) {
-        if (const char* previous = std::getenv("QUILLORY_CONTENT"))
-            _previous = previous;
-        setenv("QUILLORY_CONTENT", (Fixtures() / folder).c_str(), 1);
-    }
+    void UseContent(const std::string& folder) { _content.emplace("QUILLORY_CONTENT", (Fixtures() / folder).string()); }
     void TearDown() override {
-        if (_previous)
-            setenv("QUILLORY_CONTENT", _previous->c_str(), 1);
-        else
-            unsetenv("QUILLORY_CONTENT");
+        _content.reset();
         TestWorld::TearDown();
     }
 
 private:
-    std::optional<std::string> _previous;
+    std::optional<ScopedEnvironment> _content;
 };

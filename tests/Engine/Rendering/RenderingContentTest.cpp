@@ -7,6 +7,7 @@
 #include "Engine/Rendering/ModelBuilder.h"
 #include "Engine/Rendering/ModelRecipeJson.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TestWorld.h"
 
 #include <cstdlib>
@@ -19,21 +20,16 @@ namespace {
 class RenderingContentTest : public TestWorld {
 protected:
     void UseContent(const std::string& folder) {
-        if (const char* previous = std::getenv("QUILLORY_CONTENT"))
-            _previous = previous;
         auto fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / folder;
-        setenv("QUILLORY_CONTENT", fixtures.c_str(), 1);
+        _content.emplace("QUILLORY_CONTENT", fixtures.string());
     }
     void TearDown() override {
-        if (_previous)
-            setenv("QUILLORY_CONTENT", _previous->c_str(), 1);
-        else
-            unsetenv("QUILLORY_CONTENT");
+        _content.reset();
         TestWorld::TearDown();
     }
 
 private:
-    std::optional<std::string> _previous;
+    std::optional<ScopedEnvironment> _content;
 };
 
 TEST_F(RenderingContentTest, AModelIsAMeshAssetBuiltOnceForEachName) {

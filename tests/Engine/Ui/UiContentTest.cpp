@@ -4,6 +4,7 @@
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/Text/TextFont.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TestWorld.h"
 
 #include <cstdlib>
@@ -15,21 +16,16 @@ namespace {
 class UiContentTest : public TestWorld {
 protected:
     void SetUp() override {
-        if (const char* previous = std::getenv("QUILLORY_CONTENT"))
-            _previous = previous;
         std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
-        setenv("QUILLORY_CONTENT", fixtures.c_str(), 1);
+        _content.emplace("QUILLORY_CONTENT", fixtures.string());
     }
     void TearDown() override {
-        if (_previous)
-            setenv("QUILLORY_CONTENT", _previous->c_str(), 1);
-        else
-            unsetenv("QUILLORY_CONTENT");
+        _content.reset();
         TestWorld::TearDown();
     }
 
 private:
-    std::optional<std::string> _previous;
+    std::optional<ScopedEnvironment> _content;
 };
 
 TEST_F(UiContentTest, ADialogWrittenInContentIsLaidOutOnItsCanvas) {

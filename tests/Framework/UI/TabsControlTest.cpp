@@ -1,25 +1,12 @@
 #include "Framework/UI/TabsControl.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/UiRect.h"
+#include "Framework/DesignerReference.h"
 #include "Support/TestWorld.h"
 
 using namespace ZorvTools::UI;
 
 namespace {
-
-/// Reads fields from json, where the reference n stands for objects[n].
-void SetFields(Component& component, const std::string& json, std::vector<Object*> objects) {
-    struct ById : ReadContext {
-        std::vector<Object*> objects;
-        Object* Resolve(JsonView value, const std::type_info&) override {
-            return objects.at(static_cast<size_t>(value.AsInt64()));
-        }
-    } context;
-    context.objects = std::move(objects);
-    JsonDocument values = *JsonDocument::Parse(json);
-    ReadFields(component.Type().Fields(), FieldSelf(&component), values.Root(), context);
-    ASSERT_EQ(context.Error(), "");
-}
 
 class TabsControlTest : public TestWorld {
 protected:

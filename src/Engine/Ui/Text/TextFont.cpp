@@ -1,5 +1,7 @@
 #include "Engine/Ui/Text/TextFont.h"
 
+#include "Engine/Rendering/Utf8.h"
+
 #include "Engine/Core/RunState.h"
 #include "Engine/Rendering/EmojiFont.h"
 #include "Engine/Rendering/FontFace.h"
@@ -14,26 +16,6 @@ namespace {
 
 /// The size metrics are read at; everything else scales from it.
 constexpr float MeasureSize = 64.0f;
-
-std::string EncodeUtf8(char32_t code) {
-    std::string text;
-    if (code < 0x80) {
-        text.push_back(char(code));
-    } else if (code < 0x800) {
-        text.push_back(char(0xC0 | (code >> 6)));
-        text.push_back(char(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        text.push_back(char(0xE0 | (code >> 12)));
-        text.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(char(0x80 | (code & 0x3F)));
-    } else {
-        text.push_back(char(0xF0 | (code >> 18)));
-        text.push_back(char(0x80 | ((code >> 12) & 0x3F)));
-        text.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(char(0x80 | (code & 0x3F)));
-    }
-    return text;
-}
 
 RunStatic<std::map<std::string, std::unique_ptr<TextFont>, std::less<>>> fonts;
 

@@ -26,24 +26,6 @@ bool IsRegionalIndicator(char32_t code) {
     return code >= 0x1F1E6 && code <= 0x1F1FF;
 }
 
-void AppendUtf8(std::string& text, char32_t code) {
-    if (code < 0x80) {
-        text.push_back(char(code));
-    } else if (code < 0x800) {
-        text.push_back(char(0xC0 | (code >> 6)));
-        text.push_back(char(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        text.push_back(char(0xE0 | (code >> 12)));
-        text.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(char(0x80 | (code & 0x3F)));
-    } else {
-        text.push_back(char(0xF0 | (code >> 18)));
-        text.push_back(char(0x80 | ((code >> 12) & 0x3F)));
-        text.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(char(0x80 | (code & 0x3F)));
-    }
-}
-
 /// The length of the emoji sequence starting at i, or 0 when none starts there.
 size_t EmojiLength(const std::u32string& codes, size_t i) {
     char32_t first = codes[i];
@@ -91,7 +73,7 @@ std::vector<TextItem> TextLayout::Parse(std::string_view text, bool markup, Colo
             if (close != std::u32string::npos) {
                 std::string tag;
                 for (size_t k = i + 1; k < close; ++k)
-                    AppendUtf8(tag, codes[k]);
+                    tag += EncodeUtf8(codes[k]);
                 if (tag == "/color" && colors.size() > 1) {
                     colors.pop_back();
                     i = close + 1;
@@ -109,7 +91,7 @@ std::vector<TextItem> TextLayout::Parse(std::string_view text, bool markup, Colo
         if (size_t length = EmojiLength(codes, i); length > 0) {
             std::string emoji;
             for (size_t k = i; k < i + length; ++k)
-                AppendUtf8(emoji, codes[k]);
+                emoji += EncodeUtf8(codes[k]);
             if (EmojiFontHas(emoji)) {
                 items.push_back({0, emoji, colors.back()});
                 i += length;
