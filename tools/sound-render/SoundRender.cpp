@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
                 return WriteFailed;
             }
             std::printf("%s: %.3f s, %s\n", wave.c_str(), clip.Length(), clip.Channels() == 2 ? "stereo" : "mono");
-        } catch (const SoundRecipeError& mistake) {
+        } catch (const RecipeError& mistake) {
             std::fprintf(stderr, "%s\n", mistake.what());
             return BadRecipe;
         }

@@ -12,7 +12,7 @@ std::unique_ptr<Asset> LoadSoundRecipe(const ResourceFile& file) {
     SoundRecipe recipe;
     try {
         recipe = ParseSoundRecipe(file.text, file.file);
-    } catch (const SoundRecipeError& error) {
+    } catch (const RecipeError& error) {
         throw ContentError(file.file, error.Place(), error.Reason());
     }
     return std::make_unique<SoundClip>(std::make_shared<const AudioClip>(RenderSound(recipe, file.name)));

@@ -51,7 +51,7 @@ public:
     explicit Reader(std::string_view source) : _source(source) {}
 
     [[noreturn]] void Fail(const std::string& place, std::string reason) const {
-        throw SoundRecipeError(_source, place, std::move(reason));
+        throw RecipeError(_source, place, std::move(reason));
     }
 
     void ExpectObject(const Json& value, const std::string& place) const {
@@ -324,10 +324,6 @@ float SoundEnd(const SoundRecipe& recipe) {
     return end;
 }
 } // namespace
-
-SoundRecipeError::SoundRecipeError(std::string source, std::string place, std::string reason)
-    : std::runtime_error(fmt::format("{}: {}: {}", source, place, reason)), _source(std::move(source)),
-      _place(std::move(place)), _reason(std::move(reason)) {}
 
 SoundRecipe ParseSoundRecipe(std::string_view text, std::string_view source) {
     const Reader reader(source);

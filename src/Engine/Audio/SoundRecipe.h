@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Content/RecipeError.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -75,23 +77,7 @@ struct SoundRecipe {
     std::vector<SoundTrack> tracks;
 };
 
-/// A mistake in a recipe's text: where it is and what is wrong.
-class SoundRecipeError : public std::runtime_error {
-public:
-    SoundRecipeError(std::string source, std::string place, std::string reason);
-
-    const std::string& Source() const { return _source; }
-    /// "layers[1].envelope.attack", or "line 4, column 12" for broken JSON.
-    const std::string& Place() const { return _place; }
-    const std::string& Reason() const { return _reason; }
-
-private:
-    std::string _source;
-    std::string _place;
-    std::string _reason;
-};
-
 /// Reads a recipe from JSON with comments; `source` names the text (a file or resource) in errors. Throws
-/// SoundRecipeError for broken JSON, an unknown or missing field, a wrong type, a value out of range, an unknown
+/// RecipeError for broken JSON, an unknown or missing field, a wrong type, a value out of range, an unknown
 /// wave, note or instrument.
 SoundRecipe ParseSoundRecipe(std::string_view text, std::string_view source);

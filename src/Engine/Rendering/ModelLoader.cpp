@@ -13,7 +13,7 @@ static const bool modelLoader =
 std::unique_ptr<Mesh> LoadModel(const ResourceFile& file) {
     try {
         return std::make_unique<Mesh>(BuildModel(ParseModelRecipe(file.text, file.file)), file.name);
-    } catch (const ModelRecipeError& error) {
+    } catch (const RecipeError& error) {
         throw ContentError(file.file, error.Place(), error.Reason());
     }
 }

@@ -58,7 +58,7 @@ public:
     explicit Reader(std::string_view source) : _source(source) {}
 
     [[noreturn]] void Fail(const std::string& place, const std::string& reason) const {
-        throw ModelRecipeError(_source, place, reason);
+        throw RecipeError(_source, place, reason);
     }
 
     void Expect(bool ok, const std::string& place, const std::string& reason) const {
@@ -569,10 +569,6 @@ std::string WhereInText(std::string_view text, std::size_t byte) {
 
 } // namespace
 
-ModelRecipeError::ModelRecipeError(std::string source, std::string place, std::string reason)
-    : std::runtime_error(fmt::format("{}: {}: {}", source, place.empty() ? "top" : place, reason)),
-      _source(std::move(source)), _place(std::move(place)), _reason(std::move(reason)) {}
-
 ModelRecipe ParseModelRecipe(std::string_view text, std::string_view source) {
     Json root;
     try {
@@ -581,7 +577,7 @@ ModelRecipe ParseModelRecipe(std::string_view text, std::string_view source) {
         std::string reason = error.what();
         if (auto colon = reason.find(": "); colon != std::string::npos)
             reason = reason.substr(colon + 2);
-        throw ModelRecipeError(std::string(source), WhereInText(text, error.byte), "broken JSON: " + reason);
+        throw RecipeError(std::string(source), WhereInText(text, error.byte), "broken JSON: " + reason);
     }
     return Reader(source).Recipe(root);
 }

@@ -78,7 +78,7 @@ TEST_P(RecipeErrorTest, MistakeIsReportedWithItsPlaceAndReason) {
     try {
         ParseSoundRecipe(c.text, "pop.sound");
         FAIL() << "no error for " << c.text;
-    } catch (const SoundRecipeError& error) {
+    } catch (const RecipeError& error) {
         EXPECT_EQ(error.Place(), c.place);
         EXPECT_NE(error.Reason().find(c.reason), std::string::npos) << error.Reason();
         EXPECT_EQ(std::string(error.what()).rfind("pop.sound: " + std::string(c.place) + ": ", 0), 0u) << error.what();

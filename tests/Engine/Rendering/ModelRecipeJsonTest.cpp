@@ -83,7 +83,7 @@ TEST(ModelRecipeJson, MistakesNameTheirPlaceAndReason) {
         try {
             ParseModelRecipe(c.text, "bad.json");
             ADD_FAILURE() << "no error";
-        } catch (const ModelRecipeError& error) {
+        } catch (const RecipeError& error) {
             EXPECT_EQ(error.Source(), "bad.json");
             EXPECT_EQ(error.Place(), c.place);
             EXPECT_NE(error.Reason().find(c.reason), std::string::npos) << error.Reason();
