@@ -27,7 +27,7 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
     Controls::Install(*_world);
     Resources::InstallSceneBuilder(*_world);
     JavaBridge::Install(*_world);
-    PublisherSdk::Install(*_world, _folder.Path());
+    PublisherSdk::Install(*_world, _folder.Path()).SetRemoteConfigOverrides(options.remoteOverrides);
     Log::Info("quillory started in {}", _folder.Path().string());
 }
 
@@ -41,6 +41,11 @@ Game::~Game() {
 void Game::AttachWindow(Window& window) {
     GameScreen::SetWindowSize(window.DrawableSize());
     _world->GetSystem<RenderSystem>()->SetDevice(GraphicsDevice::CreateForWindow(window.NativeHandle()));
+}
+
+void Game::AttachOffscreen(glm::ivec2 size) {
+    GameScreen::SetWindowSize(size);
+    _world->GetSystem<RenderSystem>()->SetDevice(GraphicsDevice::CreateOffscreen(size));
 }
 
 void Game::HandleEvents(std::span<const PlatformEvent> events) {

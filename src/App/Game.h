@@ -7,6 +7,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+
+#include <glm/vec2.hpp>
 
 struct PlatformEvent;
 class Window;
@@ -15,6 +18,8 @@ class Window;
 struct GameOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<uint64_t> seed;
+    /// Remote values laid over the folder's remote configuration in memory: a JSON object as text, or empty.
+    std::string remoteOverrides;
 };
 
 /// One run of the game: the player's folder, its stored settings and log, and the world with its engine modules.
@@ -28,6 +33,8 @@ public:
     World& GetWorld() { return *_world; }
     /// Draws into the window from now on; without one the game runs undrawn.
     void AttachWindow(Window& window);
+    /// Draws into an offscreen picture of that many pixels, read back with the renderer's screenshot.
+    void AttachOffscreen(glm::ivec2 size);
     /// Lifecycle events drive pause, focus and quitting; the rest go to the engine's input.
     void HandleEvents(std::span<const PlatformEvent> events);
     void RunFrame(double realSeconds);

@@ -196,6 +196,10 @@ void JsonOut::MakeObject() {
     M(_node) = JsonNode::object();
 }
 
+void JsonOut::Assign(JsonView value) {
+    M(_node) = value.IsAbsent() ? JsonNode() : *static_cast<const JsonNode*>(value.Node());
+}
+
 JsonOut JsonOut::Append() {
     JsonNode& node = M(_node);
     if (!node.is_array())

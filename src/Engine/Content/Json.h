@@ -66,6 +66,8 @@ public:
     JsonOut Append();
     /// Adds or replaces a member of an object and gives access to it; members keep insertion order.
     JsonOut Member(std::string_view key);
+    /// Makes the value a copy of another document's value.
+    void Assign(JsonView value);
 
     void* Node() const { return _node; }
     static JsonOut Of(void* node) { return JsonOut(node); }

@@ -1,5 +1,7 @@
 #include "Engine/Rendering/RenderSystem.h"
 
+#include <chrono>
+
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Drawable.h"
 #include "Engine/Rendering/Environment.h"
@@ -221,8 +223,11 @@ void RenderSystem::SetDevice(std::unique_ptr<GraphicsDevice> device) {
 }
 
 void RenderSystem::RunPhase(FramePhase phase) {
-    if (phase == FramePhase::Drawing)
-        DrawFrame();
+    if (phase != FramePhase::Drawing)
+        return;
+    auto start = std::chrono::steady_clock::now();
+    DrawFrame();
+    _lastDrawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void RenderSystem::BeginFrameStats() {

@@ -78,6 +78,8 @@ public:
     const DrawStats& LastFrame() const { return _last; }
     int PeakDrawCalls() const { return _peakDrawCalls; }
     int64_t PeakTriangles() const { return _peakTriangles; }
+    /// Wall time that the last drawing phase took, in milliseconds.
+    double LastDrawMilliseconds() const { return _lastDrawMilliseconds; }
 
     /// A target texture's picture; empty without a device.
     Image ReadPixels(const TargetTexture& target);
@@ -110,4 +112,5 @@ private:
     int64_t _peakTriangles = 0;
     bool _inFrame = false;
     uint64_t _framesDrawn = 0;
+    double _lastDrawMilliseconds = 0.0;
 };

@@ -102,9 +102,13 @@ std::string AnalyticsLog::Line(std::string_view event, std::initializer_list<Ana
 }
 
 void AnalyticsLog::Write(std::string_view event, std::initializer_list<AnalyticsArg> args) {
-    if (_folder.empty())
+    if (_folder.empty() && !_observer)
         return;
     std::string line = Line(event, args) + "\n";
+    if (_observer)
+        _observer(event, std::string_view(line).substr(0, line.size() - 1));
+    if (_folder.empty())
+        return;
     if (_size > 0 && _size + line.size() > _limit)
         Rotate();
     if (!_file && !Open())

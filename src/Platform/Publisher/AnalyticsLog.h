@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -42,6 +43,10 @@ public:
     AnalyticsLog& operator=(const AnalyticsLog&) = delete;
 
     void Write(std::string_view event, std::initializer_list<AnalyticsArg> args = {});
+    /// Called with each report's event name and line as it is written, file or not: for tools that watch the game.
+    void SetObserver(std::function<void(std::string_view event, std::string_view line)> observer) {
+        _observer = std::move(observer);
+    }
 
     /// The line that Write gives for these arguments, without its newline.
     static std::string Line(std::string_view event, std::initializer_list<AnalyticsArg> args);
@@ -50,6 +55,7 @@ private:
     bool Open();
     void Rotate();
 
+    std::function<void(std::string_view, std::string_view)> _observer;
     std::filesystem::path _folder;
     std::uintmax_t _limit;
     std::uintmax_t _size = 0; ///< bytes in the current file

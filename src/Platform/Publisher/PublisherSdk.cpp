@@ -52,28 +52,49 @@ void PublisherSdk::Initialise(const PublisherStartOptions& options, Callback<> i
 }
 
 void PublisherSdk::ReadRemoteConfig() {
-    if (_folder.empty())
-        return;
-    std::filesystem::path path = _folder / RemoteConfigFileName;
+    if (!_folder.empty())
+        _gameConfig.RemoteConfigJson = ReadRemoteConfigFile(_folder / RemoteConfigFileName);
+    if (!_remoteOverrides.empty())
+        LayOverrides();
+}
+
+std::string PublisherSdk::ReadRemoteConfigFile(const std::filesystem::path& path) {
     FileText file = FileText::Read(path, MaxRemoteConfigBytes);
     if (file.status == FileText::Status::Missing)
-        return;
+        return {};
     if (file.status == FileText::Status::Failed) {
         Log::Error("{}; the game starts without remote configuration", file.error);
-        return;
+        return {};
     }
     ParsedJson parsed = ParseJson(file.text);
     if (!parsed.document) {
         Log::Error("{} is not valid JSON ({}); the game starts without remote configuration", path.string(),
                    parsed.error);
-        return;
+        return {};
     }
     if (!parsed.document->Root().IsObject()) {
         Log::Error("{} should hold an object, not {}; the game starts without remote configuration", path.string(),
                    parsed.document->Root().KindName());
+        return {};
+    }
+    return std::move(file.text);
+}
+
+void PublisherSdk::LayOverrides() {
+    ParsedJson overrides = ParseJson(_remoteOverrides);
+    if (!overrides.document || !overrides.document->Root().IsObject()) {
+        Log::Error("the remote configuration's overrides are not a JSON object ({}); they are left out",
+                   overrides.document ? overrides.document->Root().KindName() : overrides.error);
         return;
     }
-    _gameConfig.RemoteConfigJson = std::move(file.text);
+    JsonDocument merged;
+    merged.Out().MakeObject();
+    if (!_gameConfig.RemoteConfigJson.empty())
+        merged.Out().Assign(ParseJson(_gameConfig.RemoteConfigJson).document->Root());
+    JsonView laid = overrides.document->Root();
+    for (size_t i = 0; i < laid.Size(); ++i)
+        merged.Out().Member(laid.KeyAt(i)).Assign(laid.ValueAt(i));
+    _gameConfig.RemoteConfigJson = merged.Dump();
 }
 
 bool PublisherSdk::IsInterstitialReady(std::string_view placement) const {

@@ -57,6 +57,9 @@ public:
     void Initialise(const PublisherStartOptions& options, Callback<> initialised = {});
     /// Whether Initialise has run; until then no advert can show.
     bool IsInitialised() const { return _isInitialised; }
+    /// Values laid over `remote-config.json` when the services start, member by member, without writing the file: a
+    /// JSON object as text. Values that are not an object are refused with an error logged.
+    void SetRemoteConfigOverrides(std::string jsonObject) { _remoteOverrides = std::move(jsonObject); }
     /// The remote configuration; empty until the services have started.
     const VexoKitGameConfig& GameConfig() const { return _gameConfig; }
     /// The start options' draw order, for the interface.
@@ -117,6 +120,8 @@ private:
     void ShowCard(AdvertKind kind, std::string_view placement, Callback<bool> finished);
     void OpenLink(const std::string& url, std::string_view what);
     void ReadRemoteConfig();
+    static std::string ReadRemoteConfigFile(const std::filesystem::path& path);
+    void LayOverrides();
 
     std::filesystem::path _folder;
     PublisherSettings _settings;
@@ -125,6 +130,7 @@ private:
     TextTable _texts;
     LinkOpener _links;
     VexoKitGameConfig _gameConfig;
+    std::string _remoteOverrides;
     std::unique_ptr<AdvertCard> _card;
     /// Ended cards replaced since the last frame; kept until then, since a card is replaced from its own callback.
     std::vector<std::unique_ptr<AdvertCard>> _endedCards;

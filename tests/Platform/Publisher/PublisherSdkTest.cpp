@@ -48,6 +48,40 @@ TEST_F(PublisherSdkTest, TheRemoteConfigurationIsHandedOverOnlyWhenItIsAnObject)
     }
 }
 
+TEST_F(PublisherSdkTest, OverridesAreLaidOverTheFileMemberByMemberWithoutWritingIt) {
+    const std::string file = R"({"_startingMoney": 10, "_metaGameSettings": {"_zones": [1]}})";
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::string overrides;
+        std::string handedOver;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"over a file", file, R"({"_startingMoney": 99, "_inputType": "Tap"})",
+         R"({"_startingMoney":99,"_metaGameSettings":{"_zones":[1]},"_inputType":"Tap"})", nullptr},
+        {"without a file", std::nullopt, R"({"_inputType": "Drag"})", R"({"_inputType":"Drag"})", nullptr},
+        {"not an object", file, "[1]", file, "overrides are not a JSON object"},
+        {"broken", file, "{\"a\":", file, "overrides are not a JSON object"},
+    };
+    for (const Case& row : cases) {
+        TempFolder folder;
+        if (row.file)
+            WriteText(folder / PublisherSdk::RemoteConfigFileName, *row.file);
+        if (row.error)
+            log.Expect(row.error);
+        PublisherSdk sdk(folder.Path());
+        sdk.SetRemoteConfigOverrides(row.overrides);
+        sdk.Initialise({});
+
+        std::optional<JsonDocument> handed = JsonDocument::Parse(sdk.GameConfig().RemoteConfigJson);
+        std::optional<JsonDocument> expected = JsonDocument::Parse(row.handedOver);
+        ASSERT_TRUE(handed && expected) << row.name;
+        EXPECT_EQ(handed->Dump(), expected->Dump()) << row.name;
+        EXPECT_EQ(ReadText(folder / PublisherSdk::RemoteConfigFileName), row.file.value_or("")) << row.name;
+    }
+}
+
 TEST_F(PublisherSdkTest, StartingShowsTheBannerOnlyWhenAsked) {
     PublisherSdk quiet({});
     PublisherSdk automatic({});

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "playtest/Hands.h"
+#include "playtest/PlaytestOptions.h"
+#include "playtest/PlaytestReport.h"
+
+class Game;
+
+/// What the game has shown the watcher so far, read from its reports and its scene.
+struct PlaytestProgress {
+    bool loaded = false; ///< the game reported that it has loaded
+    int visits = 0; ///< customers' visits finished
+    int steps = 0; ///< anything the game reported: each one counts as progress
+};
+
+/// One automatic play of the real game on a stepped clock of 60 frames a second: the game gets the hands' events
+/// through the window's path, the player looks after each frame, and the run ends when the visits are done, when
+/// nothing has advanced for StuckSeconds of game time, or when the game quits.
+class PlaytestRun {
+public:
+    static constexpr double FramesPerSecond = 60.0;
+    static constexpr double StuckSeconds = 120.0;
+    static constexpr int ShotWidth = 540;
+    static constexpr int ShotHeight = 960;
+
+    explicit PlaytestRun(PlaytestOptions options);
+    ~PlaytestRun();
+
+    /// Plays, prints a line per visit, writes the report when asked; 0 only when the visits were finished with no
+    /// error or exception logged, 1 otherwise.
+    int Play();
+
+    const PlaytestReport& Report() const { return _report; }
+    const PlaytestProgress& Progress() const { return _progress; }
+
+private:
+    void Frame();
+    void Observe(std::string_view event, std::string_view line);
+    bool IsDone() const;
+    void SaveShot(std::string_view name);
+    void AddPosesToHash();
+    void AddSavedStateToHash();
+
+    PlaytestOptions _options;
+    std::optional<std::filesystem::path> _temporaryFolder;
+    std::filesystem::path _folder;
+    std::unique_ptr<Game> _game;
+    Hands _hands;
+    PlaytestReport _report;
+    PlaytestProgress _progress;
+    StateHash _hash;
+    double _lastProgressAt = 0.0;
+    int _lastSteps = 0;
+    int _shots = 0;
+    std::string _trying = "wait for the game to load";
+};
