@@ -1,5 +1,6 @@
 #include "Managers/GameCamera.h"
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Rendering/Assets.h"
@@ -7,6 +8,7 @@
 #include "Framework/DesignerReference.h"
 #include "Managers/GameCameraFovSync.h"
 #include "Managers/GameCameraSizeSync.h"
+#include "Managers/GameLight.h"
 #include "Support/TestWorld.h"
 
 #include <cmath>
@@ -90,6 +92,15 @@ TEST_F(GameCameraTest, ATallPhoneWithTheDefaultHorizontalViewGetsAVeryTallOne) {
     GameCamera& game = Make(1080, 2340, "{}");
     EXPECT_NEAR(game.GetCamera()->FieldOfView(), 150.2f, 0.05f);
     EXPECT_EQ(fovs.size(), 1u);
+}
+
+TEST_F(GameCameraTest, TheShippedCameraAndLightAreReadyForTheLevels) {
+    Resources::Instantiate("GameCamera", {});
+    Resources::Instantiate("GameLight", {});
+    ASSERT_NE(GameCamera::Instance(), nullptr);
+    EXPECT_NEAR(GameCamera::Instance()->GetCamera()->FieldOfView(), 60, 0.1f) << "the anchors' vertical view";
+    ASSERT_NE(GameLight::Instance(), nullptr);
+    EXPECT_NE(GameLight::Instance()->GetLight(), nullptr);
 }
 
 TEST_F(GameCameraTest, TheHorizontalViewCanBeTakenFromTheCamera) {
