@@ -1,9 +1,12 @@
 #include "Managers/GameCamera.h"
 
 #include "Engine/Content/Resources.h"
+#include "Engine/Input/Controls.h"
+#include "Engine/Input/PhysicsPicker.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Rendering/Assets.h"
+#include "Engine/Rendering/GameScreen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Framework/DesignerReference.h"
 #include "Managers/GameCameraFovSync.h"
@@ -95,12 +98,31 @@ TEST_F(GameCameraTest, ATallPhoneWithTheDefaultHorizontalViewGetsAVeryTallOne) {
 }
 
 TEST_F(GameCameraTest, TheShippedCameraAndLightAreReadyForTheLevels) {
+    Controls::Install(world);
     Resources::Instantiate("GameCamera", {});
     Resources::Instantiate("GameLight", {});
     ASSERT_NE(GameCamera::Instance(), nullptr);
     EXPECT_NEAR(GameCamera::Instance()->GetCamera()->FieldOfView(), 60, 0.1f) << "the anchors' vertical view";
     ASSERT_NE(GameLight::Instance(), nullptr);
     EXPECT_NE(GameLight::Instance()->GetLight(), nullptr);
+}
+
+TEST_F(GameCameraTest, FingersOnTheShippedCameraReachGoodsThroughTheRoomsBounds) {
+    Controls::Install(world);
+    Resources::Instantiate("GameCamera", {});
+    Camera& camera = *GameCamera::Instance()->GetCamera();
+    auto box = [&](const char* name, float distance, int layer) {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(camera.Position() + camera.Forward() * distance);
+        object.AddComponent<BoxCollider>();
+        object.SetLayer(layer);
+    };
+    box("Bounds", 3, 15);
+    box("Collected", 4, 16);
+    box("Good", 6, 0);
+    auto hit = camera.GetComponent<PhysicsPicker>()->Raycast(GameScreen::Size() * 0.5f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->Name(), "Good");
 }
 
 TEST_F(GameCameraTest, TheHorizontalViewCanBeTakenFromTheCamera) {
