@@ -4,6 +4,7 @@
 #include "Engine/System/Log.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Platform/Publisher/VexoKitAnalyticsHelper.h"
+#include "Utilities/EditorDebug.h"
 
 #include <exception>
 #include <string>
@@ -155,8 +156,10 @@ void AdsHelper::HideBanner() {
 }
 
 void AdsHelper::TrackRewardedVideoOffer(std::string_view placement) {
-    if (!IsAdsSimulationEnabled() && !placement.empty())
-        VexoKitAnalyticsHelper::TrackRewardedOffer(placement, "", true);
+    if (IsAdsSimulationEnabled() || placement.empty())
+        return;
+    VexoKitAnalyticsHelper::TrackRewardedOffer(placement, "", true);
+    Quib::EditorDebug::Log(fmt::format("[Analytics] Rewarded video offer from {} tracked.", placement));
 }
 
 } // namespace ZorvTools

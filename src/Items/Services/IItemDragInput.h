@@ -2,6 +2,7 @@
 
 #include "Engine/Math/Plane.h"
 
+#include <cstdint>
 #include <span>
 
 class Rigidbody;
@@ -15,6 +16,12 @@ public:
     static constexpr int TouchPointProcessor = 0;
     static constexpr int AnchoredProcessor = 1;
 
+    /// What the items drag plane faces.
+    enum class PlaneDirection : int32_t {
+        Floor = 0, ///< a level plane at the drag-plane height
+        Camera = 1, ///< a plane facing the bound camera, in front of it
+    };
+
     virtual ~IItemDragInput() = default;
 
     /// Starts a drag of body towards position (a world point on the drag plane); grabPoint is where the pointer's ray
@@ -27,6 +34,7 @@ public:
 
     /// The plane that dragged goods move on.
     virtual Plane ItemsDragPlane() = 0;
+    virtual PlaneDirection DragPlaneDirection() const = 0;
     /// The room's four drag limits on the screen (x, y in pixels, z the depth from the camera): top left, bottom left,
     /// bottom right, top right. Empty before a room is bound.
     virtual std::span<const Vector3> DragBounds() const = 0;

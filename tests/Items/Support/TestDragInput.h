@@ -34,6 +34,7 @@ public:
         _body = nullptr;
     }
     Plane ItemsDragPlane() override { return plane; }
+    PlaneDirection DragPlaneDirection() const override { return direction; }
     std::span<const Vector3> DragBounds() const override { return bounds; }
     void SetActiveProcessor(int index) override { processor = index; }
     void SetGrabAnchor(float anchor) override { grabAnchor = anchor; }
@@ -49,6 +50,7 @@ public:
     static constexpr float DefaultGrabAnchor = 0.5f;
 
     Plane plane{Vec3::Up, -0.5f};
+    PlaneDirection direction = PlaneDirection::Floor;
     std::vector<Vector3> bounds;
     std::vector<GrabCall> grabs;
     std::vector<Vector3> moves;
