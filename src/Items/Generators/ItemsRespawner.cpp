@@ -23,7 +23,7 @@ void ItemsRespawner::OnItemCollected(Item&) {
         return;
     const bool allCollected = std::ranges::all_of(live->Items(), [](const Ref<Item>& item) {
         const Item* good = item.Get();
-        return good && good->IsCollected();
+        return !good || good->IsCollected();
     });
     if (allCollected)
         live->GenerateItems();

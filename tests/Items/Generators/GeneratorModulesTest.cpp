@@ -44,6 +44,9 @@ TEST_F(GeneratorModulesTest, TheRespawnerStartsANewWaveOnlyWhenEveryGoodMadeIsCo
     ASSERT_EQ(generator.Items().size(), 4u) << "a new wave of the same goods";
     collect(2);
     EXPECT_EQ(generator.Items().size(), 4u);
+    world.DestroyImmediate(generator.Items()[3]->Owner());
+    collect(2);
+    EXPECT_EQ(generator.Items().size(), 6u) << "a good that is gone is not waited for";
 }
 
 TEST_F(GeneratorModulesTest, TheEffectManagerDecoratesOnlyItsGoodAndLetsTheEffectDieOutOnceCollected) {
