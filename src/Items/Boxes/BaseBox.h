@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Math/Guid.h"
 #include "Items/ItemModule.h"
 
@@ -14,6 +15,9 @@ class Transform;
 class BaseBox : public ItemModule {
 public:
     static void Describe(Fields<BaseBox>& fields);
+
+    /// A good has been collected into the box.
+    Event<Item&> ItemCollected;
 
     /// One GUID per unit still to collect, in target order; absent until the box is first given its targets.
     std::optional<std::vector<Guid>> CollectibleIds;
