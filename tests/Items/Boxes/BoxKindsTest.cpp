@@ -3,6 +3,8 @@
 #include "Items/Boxes/BoxTable.h"
 #include "Items/Boxes/OrderTray.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 class BoxKindsTest : public BoxTable {
@@ -76,9 +78,10 @@ TEST_F(BoxKindsTest, ATargetBoxSlidesInFromBehindAfterItsDelayAndBouncesAtTheEnd
 TEST_F(BoxKindsTest, TheTrayPutsTwoBoxesOnItsPairPlacesAndOthersOnItsGeneralPlacesDestroyingTheRest) {
     struct Case {
         int boxes;
+        const char* pairPlaces;
         std::vector<int> places; ///< -1 for a box destroyed
     };
-    const Case cases[] = {{1, {2}}, {2, {0, 1}}, {3, {2, 3, -1}}};
+    const Case cases[] = {{1, "[0, 1]", {2}}, {2, "[0, 1]", {0, 1}}, {3, "[0, 1]", {2, 3, -1}}, {2, "[0]", {2, 3}}};
     for (const Case& c : cases) {
         SceneObject& tray = SceneObject::Create("Tray");
         tray.GetTransform().SetPosition({5, 0, 0});
@@ -89,7 +92,8 @@ TEST_F(BoxKindsTest, TheTrayPutsTwoBoxesOnItsPairPlacesAndOthersOnItsGeneralPlac
             places.push_back(&place.GetTransform());
         }
         OrderTray& order = tray.AddComponent<OrderTray>();
-        SetFields(order, R"({"_twoOrdersPlacements": [0, 1], "_maxOrdersPlacements": [2, 3]})", places);
+        SetFields(order, fmt::format(R"({{"_twoOrdersPlacements": {}, "_maxOrdersPlacements": [2, 3]}})", c.pairPlaces),
+                  places);
         std::vector<Ref<TargetBox>> boxes;
         for (int i = 0; i < c.boxes; ++i) {
             TargetBox& made = *Spawn("GoodsBox", {0, 3, float(i)}).TryGetModule<TargetBox>();

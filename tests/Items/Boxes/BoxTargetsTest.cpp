@@ -108,6 +108,30 @@ TEST_F(BoxTargetsTest, ACollectWithoutGoodsInTheTriggerPullsNothingAndAWrongGood
     EXPECT_EQ(data.wrongItems, 0);
 }
 
+TEST_F(BoxTargetsTest, ABoxWithoutTargetsStillTakesAGoodPouredIntoIt) {
+    Item& apple = Spawn("Apple");
+    int completed = 0;
+    box->TargetCompleted.Add(box.Get(), [&] { ++completed; });
+    box->SimulateCollectionOf(apple);
+    EXPECT_TRUE(apple.IsCollected());
+    EXPECT_FALSE(box->CollectibleIds) << "still never given targets";
+    EXPECT_EQ(completed, 0);
+    box->RemoveCollectedItem(apple);
+    EXPECT_FALSE(box->CollectibleIds);
+    EXPECT_TRUE(box->CollectedItems().empty());
+}
+
+TEST_F(BoxTargetsTest, AWrongGoodWhoseBoxIsGoneBeforeTheThrowIsLeftAloneAndCanBeThrownAgain) {
+    box->InitWith(Targets({"Apple"}));
+    Item& pear = Spawn("Pear", {0, 1, -2});
+    box->ProcessingItem = &pear;
+    box->TryCollect(true);
+    World::Current().DestroyImmediate(box->Owner());
+    Step(2);
+    EXPECT_EQ(data.wrongItems, 0);
+    EXPECT_EQ(pear.ThrowOperation, RoutineHandle());
+}
+
 TEST_F(BoxTargetsTest, CollectedGoodsAreRescaledByTheBoxFactorUnlessThatGivesUnitScale) {
     struct Case {
         float factor;
