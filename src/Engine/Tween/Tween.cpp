@@ -223,6 +223,12 @@ float TweenControls<Self>::Duration(bool includeLoops) const {
     return float(record->duration * record->loops);
 }
 
+template <class Self>
+float TweenControls<Self>::Delay() const {
+    const TweenRecord* record = Lookup(_key);
+    return record ? record->delay : 0;
+}
+
 template class TweenControls<Tween>;
 template class TweenControls<Sequence>;
 

@@ -80,6 +80,8 @@ public:
     float Elapsed() const;
     /// Seconds of one pass, or of every pass when includeLoops (infinite for an endless loop); no delay.
     float Duration(bool includeLoops = false) const;
+    /// Seconds waited before the first pass; 0 once the tween has ended.
+    float Delay() const;
 
     TweenKey Key() const { return _key; }
     friend bool operator==(const TweenControls&, const TweenControls&) = default;

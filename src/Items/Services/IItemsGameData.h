@@ -24,6 +24,8 @@ public:
     /// The feedbacks of picking a good up and letting it go, with haptics.
     virtual void PlayItemGrab() = 0;
     virtual void PlayItemRelease() = 0;
+    /// The feedback of a box throwing out a good it does not want, with haptics.
+    virtual void PlayWrongItem() = 0;
 
     /// The one handed in, or nullptr.
     static IItemsGameData* Current();

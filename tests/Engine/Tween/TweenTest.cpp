@@ -68,10 +68,12 @@ TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayEndsAndTheStartCallbackFiresThe
     float level = 0;
     int starts = 0;
     float levelAtStart = -1;
-    TweenLevel(level, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear).OnStart([&] {
+    Tween tween = TweenLevel(level, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear).OnStart([&] {
         ++starts;
         levelAtStart = level;
     });
+    EXPECT_FLOAT_EQ(tween.Delay(), 0.5f);
+    EXPECT_FLOAT_EQ(tween.Duration(), 1) << "the delay is not part of a pass";
     StepSeconds(0.25);
     level = 4;
     StepSeconds(0.2);
@@ -85,6 +87,7 @@ TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayEndsAndTheStartCallbackFiresThe
     StepSeconds(0.5);
     EXPECT_EQ(level, 10);
     EXPECT_EQ(starts, 1);
+    EXPECT_EQ(tween.Delay(), 0) << "an ended tween has none";
 }
 
 TEST_F(TweenTest, CallbacksAddUpAndRunInOrderOncePerEvent) {

@@ -37,6 +37,7 @@ public:
     void SetUIMaterialTo(Item& item) override { interfaceMaterials.insert(item.InstanceId()); }
     void PlayItemGrab() override { ++grabs; }
     void PlayItemRelease() override { ++releases; }
+    void PlayWrongItem() override { ++wrongItems; }
 
     std::map<Guid, ItemAvailability> availability;
     std::set<Guid> recentlyPurchased;
@@ -45,4 +46,5 @@ public:
     int writes = 0;
     int grabs = 0;
     int releases = 0;
+    int wrongItems = 0;
 };

@@ -1,0 +1,3 @@
+#include "Items/Boxes/NoInitTargetBox.h"
+
+REGISTER_COMPONENT(NoInitTargetBox, TargetBox);
