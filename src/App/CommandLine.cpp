@@ -1,9 +1,10 @@
 #include "App/CommandLine.h"
 
-#include <charconv>
 #include <limits>
 
 #include <fmt/format.h>
+
+#include "App/ParseNumber.h"
 
 namespace {
 
@@ -11,15 +12,6 @@ constexpr int MaxWindowSide = 16384;
 
 ParsedCommandLine Fail(std::string error) {
     return {.action = CommandLineAction::Fail, .error = std::move(error)};
-}
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {

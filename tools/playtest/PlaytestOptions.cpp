@@ -1,26 +1,17 @@
 #include "playtest/PlaytestOptions.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include "App/ParseNumber.h"
 #include "Engine/Content/Json.h"
 
 namespace {
 
 ParsedPlaytestOptions Fail(std::string error) {
     return {.error = std::move(error)};
-}
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 std::optional<PlayerKind> ParsePlayer(std::string_view text) {
