@@ -45,7 +45,7 @@ class GameContentTest : public TestWorld {};
 
 TEST_F(GameContentTest, EveryModelMaterialTemplateAndSceneLoadsWithoutAMistake) {
     EXPECT_EQ(Resources::CheckAll(), std::vector<std::string>{});
-    Mesh* apple = Resources::Load<Mesh>("Apple");
+    Mesh* apple = Resources::Load<Mesh>("models/goods/Apple");
     ASSERT_NE(apple, nullptr);
     EXPECT_LE(apple->TriangleCount(), 600u);
 }
