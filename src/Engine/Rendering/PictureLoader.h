@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Content/ResourceCache.h"
+#include "Engine/Rendering/Texture.h"
+
+#include <memory>
+
+/// Draws an SVG picture file of content (such as sprites/Coin.svg, named "sprites/Coin") into a texture, as the
+/// resource cache does once for each name: at the size and with the sampling that the document's root element asks
+/// for (see SvgTextureOptions), its slicing borders kept, and its clear pixels given their neighbours' colour so
+/// that edges stay clean when filtered. A mistake is a ContentError naming the file and the reason.
+std::unique_ptr<Texture> LoadPicture(const ResourceFile& file);
