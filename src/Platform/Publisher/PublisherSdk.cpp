@@ -106,6 +106,27 @@ void PublisherSdk::ShowCard(AdvertKind kind, std::string_view placement, Callbac
     if (_card)
         _endedCards.push_back(std::move(_card));
     _card = std::make_unique<AdvertCard>(kind, std::string(placement), std::move(finished));
+    if (AdvertCardView* old = _view.Get())
+        Destroy(old->Owner());
+    _view = {};
+    // Only the world's own services are drawn; a stray second copy has no screen to draw on.
+    if (World::Exists() && World::Current().GetSystem<PublisherSdk>() == this)
+        _view = &AdvertCardView::Show(*_card, _options.drawOrder);
+}
+
+void PublisherSdk::CloseAdvert() {
+    if (!IsAdvertShown())
+        return;
+    _card->Close();
+    DropEndedView();
+}
+
+void PublisherSdk::DropEndedView() {
+    if (IsAdvertShown())
+        return;
+    if (AdvertCardView* view = _view.Get())
+        Destroy(view->Owner());
+    _view = {};
 }
 
 AdvertCard* PublisherSdk::CurrentAdvert() {
@@ -155,6 +176,7 @@ void PublisherSdk::RunPhase(FramePhase phase) {
         _card->Tick(World::Current().UnscaledDeltaTime());
     if (_card && !_card->IsShown())
         _endedCards.push_back(std::move(_card));
+    DropEndedView();
 }
 
 void PublisherSdk::OnQuit() {

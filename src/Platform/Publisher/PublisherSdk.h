@@ -4,6 +4,7 @@
 #include "Engine/Scene/World.h"
 #include "Platform/LinkOpener.h"
 #include "Platform/Publisher/AdvertCard.h"
+#include "Platform/Publisher/AdvertCardView.h"
 #include "Platform/Publisher/AnalyticsLog.h"
 #include "Platform/Publisher/PublisherSettings.h"
 #include "Platform/Publisher/TextTable.h"
@@ -74,6 +75,11 @@ public:
     void ShowRewarded(std::string_view placement, Callback<bool> finished);
     /// The card on screen, for the interface to draw and close; nullptr when none is shown.
     AdvertCard* CurrentAdvert();
+    /// The close button of the card on screen: ends it, earning nothing, and takes its view away.
+    void CloseAdvert();
+    /// What draws the card on screen and takes its touches; empty while none is shown, or for services that are
+    /// not their world's.
+    Ref<AdvertCardView> CardView() const { return _view; }
 
     /// The banner is a flag that the interface draws as a placeholder strip; each call is an analytics line.
     void ShowBanner();
@@ -115,6 +121,8 @@ public:
 private:
     bool IsAdvertShown() const { return _card && _card->IsShown(); }
     void ShowCard(AdvertKind kind, std::string_view placement, Callback<bool> finished);
+    /// Takes the view away once its card has ended.
+    void DropEndedView();
     void OpenLink(const std::string& url, std::string_view what);
     void ReadRemoteConfig();
 
@@ -126,6 +134,7 @@ private:
     LinkOpener _links;
     VexoKitGameConfig _gameConfig;
     std::unique_ptr<AdvertCard> _card;
+    Ref<AdvertCardView> _view;
     /// Ended cards replaced since the last frame; kept until then, since a card is replaced from its own callback.
     std::vector<std::unique_ptr<AdvertCard>> _endedCards;
     bool _isInitialised = false;
