@@ -180,3 +180,24 @@ TEST(Image, SpreadingColourIntoClearPixelsKeepsThemClearAndLeavesVisibleOnesAlon
     EXPECT_FALSE(clear.HasVisiblePixels());
     EXPECT_EQ(clear.Pixel(1, 1), glm::u8vec4(0));
 }
+
+TEST(EmojiFont, AnEmojiPictureFileNamesItsMistakes) {
+    const struct {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {R"({"size": 64})", "sprites/Odd.emoji.json: emoji: needs the emoji as text"},
+        {R"({"emoji": "🍎", "size": 4})", "sprites/Odd.emoji.json: size: is a whole number of pixels from 8 to 1024"},
+        {R"({"emoji": "not one"})", "sprites/Odd.emoji.json: emoji: "},
+        {R"([1])", "an emoji picture is an object, not"},
+    };
+    for (const auto& row : rows) {
+        ResourceFile file{"sprites/Odd", "sprites/Odd.emoji.json", {}, row.text};
+        try {
+            LoadEmojiPicture(file);
+            ADD_FAILURE() << "no error for " << row.text;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(row.message)) << row.text;
+        }
+    }
+}

@@ -70,4 +70,14 @@ TEST_F(UiContentTest, AnImageNamingAPictureGetsItDrawnAtTheSizeTheFileAsks) {
     EXPECT_NEAR(corner.z, 0x4A, 3);
 }
 
+TEST_F(UiContentTest, APictureCanBeAGlyphOfTheEmojiFont) {
+    const Texture* heart = Resources::Load<Texture>("Heart");
+    EXPECT_EQ(heart->Width(), 96);
+    EXPECT_EQ(heart->Height(), 96);
+    glm::u8vec4 middle = heart->Pixels().Pixel(48, 52);
+    EXPECT_GT(middle.x, 180) << "red";
+    EXPECT_LT(middle.y, 80);
+    EXPECT_EQ(middle.w, 255);
+}
+
 } // namespace
