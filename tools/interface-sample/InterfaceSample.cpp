@@ -186,9 +186,9 @@ void BuildPanel() {
 
 int main(int argc, char** argv) {
     std::string_view screen = argc == 3 ? argv[2] : "panel";
-    if ((argc != 2 && argc != 3) || (screen != "panel" && screen != "advert")) {
-        std::fputs("usage: quillory-interface-sample OUT.png [panel|advert]\n"
-                   "  advert shows the publisher stand-in's advert card over the panel.\n",
+    if ((argc != 2 && argc != 3) || (screen != "panel" && screen != "advert" && screen != "banner")) {
+        std::fputs("usage: quillory-interface-sample OUT.png [panel|advert|banner]\n"
+                   "  advert and banner show the publisher stand-in's advert card or banner over the panel.\n",
                    stderr);
         return 2;
     }
@@ -208,10 +208,13 @@ int main(int argc, char** argv) {
         sun.GetTransform().SetForward({0.4f, -0.7f, 0.6f});
         sun.AddComponent<Light>();
         BuildPanel();
-        if (screen == "advert") {
+        if (screen != "panel") {
             PublisherSdk& sdk = PublisherSdk::Install(world, {});
             sdk.Initialise({.drawOrder = 2000});
-            sdk.ShowRewarded("ad_rewarded_sample", Callback<bool>::Free([](bool) {}));
+            if (screen == "advert")
+                sdk.ShowRewarded("ad_rewarded_sample", Callback<bool>::Free([](bool) {}));
+            else
+                sdk.ShowBanner();
         }
         world.RunFrame(1.0 / 60.0);
         if (!renderer.SaveScreenshot(argv[1])) {

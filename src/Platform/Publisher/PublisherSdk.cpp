@@ -1,6 +1,7 @@
 #include "Platform/Publisher/PublisherSdk.h"
 
 #include "Engine/System/Log.h"
+#include "Platform/Publisher/BannerStrip.h"
 #include "Platform/Publisher/FileText.h"
 #include "Platform/Publisher/ParseJson.h"
 
@@ -109,9 +110,9 @@ void PublisherSdk::ShowCard(AdvertKind kind, std::string_view placement, Callbac
     if (AdvertCardView* old = _view.Get())
         Destroy(old->Owner());
     _view = {};
-    // Only the world's own services are drawn; a stray second copy has no screen to draw on.
-    if (World::Exists() && World::Current().GetSystem<PublisherSdk>() == this)
-        _view = &AdvertCardView::Show(*_card, _options.drawOrder);
+    // Over the banner, which has the same order and may have been made first.
+    if (IsTheWorldsOwn())
+        _view = &AdvertCardView::Show(*_card, _options.drawOrder + 1);
 }
 
 void PublisherSdk::CloseAdvert() {
@@ -136,11 +137,20 @@ AdvertCard* PublisherSdk::CurrentAdvert() {
 void PublisherSdk::ShowBanner() {
     _analytics.Write("banner", {true});
     _isBannerShown = true;
+    if (!_bannerStrip && IsTheWorldsOwn())
+        _bannerStrip = &ShowBannerStrip(_options.drawOrder);
 }
 
 void PublisherSdk::HideBanner() {
     _analytics.Write("banner", {false});
     _isBannerShown = false;
+    if (SceneObject* strip = _bannerStrip.Get())
+        Destroy(*strip);
+    _bannerStrip = {};
+}
+
+bool PublisherSdk::IsTheWorldsOwn() const {
+    return World::Exists() && World::Current().GetSystem<PublisherSdk>() == this;
 }
 
 void PublisherSdk::RevokeConsent() {

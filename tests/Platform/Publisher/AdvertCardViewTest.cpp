@@ -103,4 +103,24 @@ TEST_F(AdvertCardViewTest, TheCardCoversTheGameCountsDownAndEndsByItself) {
     EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {540, 960}), game);
 }
 
+TEST_F(AdvertCardViewTest, TheBannerIsAStripAlongTheBottomThatTakesItsOwnTouches) {
+    sdk->ShowBanner();
+    Step();
+    ASSERT_TRUE(sdk->BannerStrip());
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(ScreenPixel(picture, {20, 40}), glm::u8vec4(0xFF, 0xF4, 0xE0, 0xFF)) << "the strip, cream";
+    EXPECT_EQ(ScreenPixel(picture, {540, 400}), Rgba(Color::Green)) << "the game above it";
+    Tap({540, 80});
+    EXPECT_EQ(gameClicks, 0);
+    Tap({540, 400});
+    EXPECT_EQ(gameClicks, 1);
+
+    sdk->HideBanner();
+    Step(30); // the game button's press tint fades back meanwhile
+    EXPECT_FALSE(sdk->BannerStrip());
+    EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {20, 40}), Rgba(Color::Green));
+    Tap({540, 80});
+    EXPECT_EQ(gameClicks, 2);
+}
+
 } // namespace
