@@ -755,7 +755,7 @@ void RenderSystem::DrawQuads(const QuadBatch& batch, const Matrix4& toClip, bool
 }
 
 bool RenderSystem::SaveSceneDepth() {
-    if (!_painted.active)
+    if (!_painted.active || _depthCopyRefused)
         return false;
     if (_painted.saved)
         return true;
@@ -773,8 +773,9 @@ bool RenderSystem::SaveSceneDepth() {
     if (scissored)
         glEnable(GL_SCISSOR_TEST);
     if (!copied) {
-        // A picture whose depth cannot be copied keeps the older way: meshes drawn over it.
-        Log::Warning("the picture's depth cannot be copied; meshes in camera and world canvases draw over the scene");
+        // A picture whose depth cannot be copied keeps the older way: the interface drawn over the scene.
+        Log::Warning("the picture's depth cannot be copied; camera and world canvases are drawn over their scenes");
+        _depthCopyRefused = true;
         _painted.active = false;
         return false;
     }

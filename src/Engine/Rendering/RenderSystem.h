@@ -138,4 +138,5 @@ private:
         glm::ivec2 size{0, 0};
     } _painted;
     uint64_t _framesDrawn = 0;
+    bool _depthCopyRefused = false; ///< the driver would not copy the picture's depth once, so it is not tried again
 };
