@@ -1,5 +1,6 @@
 #include "Platform/Publisher/PublisherSdk.h"
 
+#include "Engine/Input/Controls.h"
 #include "Engine/System/Log.h"
 #include "Platform/Publisher/BannerStrip.h"
 #include "Platform/Publisher/FileText.h"
@@ -111,8 +112,12 @@ void PublisherSdk::ShowCard(AdvertKind kind, std::string_view placement, Callbac
         Destroy(old->Owner());
     _view = {};
     // Over the banner, which has the same order and may have been made first.
-    if (IsTheWorldsOwn())
+    if (IsTheWorldsOwn()) {
         _view = &AdvertCardView::Show(*_card, _options.drawOrder + 1);
+        // A finger already on the game would go on pressing or dragging it under the card.
+        if (Controls* controls = Controls::Find())
+            controls->Pointers().CancelPresses();
+    }
 }
 
 void PublisherSdk::CloseAdvert() {

@@ -13,6 +13,18 @@ using testing::IsEmpty;
 
 namespace {
 
+/// Counts the drags that reach a game object.
+class Dragged : public Component, public IBeginDrag, public IDrag, public IEndDrag {
+public:
+    void OnBeginDrag(PointerEvent&) override {}
+    void OnDrag(PointerEvent&) override { ++drags; }
+    void OnEndDrag(PointerEvent&) override { ended = true; }
+
+    int drags = 0;
+    bool ended = false;
+};
+REGISTER_COMPONENT(Dragged, Component);
+
 constexpr const char* Placement = "ad_rewarded_result_xmoney";
 
 /// The publisher stand-in over a game screen that is one big button, with fingers made up at game-screen points.
@@ -30,6 +42,7 @@ protected:
                              .Owner()
                              .AddComponent<Button>();
         button.Clicked.Add(&button, [this] { ++gameClicks; });
+        gameButton = &button.Owner();
         Step();
     }
 
@@ -52,6 +65,7 @@ protected:
     Object owner;
     std::vector<bool> results;
     int gameClicks = 0;
+    Ref<SceneObject> gameButton;
 };
 
 TEST_F(AdvertCardViewTest, TheCardTakesEveryTouchAndItsCloseButtonWorksWhileTheGamesInputIsOff) {
@@ -83,6 +97,25 @@ TEST_F(AdvertCardViewTest, TheCardTakesEveryTouchAndItsCloseButtonWorksWhileTheG
         Tap({540, 960});
         EXPECT_EQ(gameClicks, gameInputOn ? 1 : 0) << "the game has its touches back";
     }
+}
+
+TEST_F(AdvertCardViewTest, ADragOnTheGameEndsWhenTheCardShows) {
+    Dragged& good = gameButton->AddComponent<Dragged>();
+    int finger = fingers.Press({540, 960});
+    Step();
+    fingers.Move(finger, {540, 1100});
+    Step();
+    ASSERT_EQ(good.drags, 1);
+    sdk->ShowRewarded(Placement, Callback<bool>(&owner, [this](bool watched) { results.push_back(watched); }));
+    Step();
+    EXPECT_TRUE(good.ended) << "the drag ends as the card comes up";
+    fingers.Move(finger, {540, 1300});
+    Step();
+    fingers.Release(finger);
+    Step(2);
+    EXPECT_EQ(good.drags, 1) << "no more of it reaches the game";
+    EXPECT_EQ(gameClicks, 0);
+    EXPECT_NE(sdk->CurrentAdvert(), nullptr);
 }
 
 TEST_F(AdvertCardViewTest, TheCardCoversTheGameCountsDownAndEndsByItself) {
