@@ -17,6 +17,7 @@
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/UiRect.h"
+#include "Platform/Publisher/PublisherSdk.h"
 
 #include <cstdio>
 #include <exception>
@@ -184,8 +185,11 @@ void BuildPanel() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: quillory-interface-sample OUT.png\n", stderr);
+    std::string_view screen = argc == 3 ? argv[2] : "panel";
+    if ((argc != 2 && argc != 3) || (screen != "panel" && screen != "advert" && screen != "banner")) {
+        std::fputs("usage: quillory-interface-sample OUT.png [panel|advert|banner]\n"
+                   "  advert and banner show the publisher stand-in's advert card or banner over the panel.\n",
+                   stderr);
         return 2;
     }
     try {
@@ -204,6 +208,14 @@ int main(int argc, char** argv) {
         sun.GetTransform().SetForward({0.4f, -0.7f, 0.6f});
         sun.AddComponent<Light>();
         BuildPanel();
+        if (screen != "panel") {
+            PublisherSdk& sdk = PublisherSdk::Install(world, {});
+            sdk.Initialise({.drawOrder = 2000});
+            if (screen == "advert")
+                sdk.ShowRewarded("ad_rewarded_sample", Callback<bool>::Free([](bool) {}));
+            else
+                sdk.ShowBanner();
+        }
         world.RunFrame(1.0 / 60.0);
         if (!renderer.SaveScreenshot(argv[1])) {
             std::fprintf(stderr, "quillory-interface-sample: cannot write '%s'\n", argv[1]);

@@ -51,6 +51,7 @@ uniform float m_rim;
 uniform float m_wrap;
 uniform vec4 m_emission;
 uniform float uOpaque;
+uniform vec4 uTint; // the interface's fading, multiplied into the output
 
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
@@ -119,7 +120,7 @@ void main() {
         float amount = clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
         color = mix(color, ToLinear(uFogColor), amount);
     }
-    outColor = vec4(ToGamma(Shoulder(color)), mix(base.a, 1.0, uOpaque));
+    outColor = vec4(ToGamma(Shoulder(color)), mix(base.a, 1.0, uOpaque)) * uTint;
 }
 )";
 
@@ -135,6 +136,7 @@ out vec4 outColor;
 uniform vec4 m_color;
 uniform sampler2D m_mainTexture;
 uniform float uOpaque;
+uniform vec4 uTint; // the interface's fading, multiplied into the output
 
 void main() {
     vec4 color = vColor * texture(m_mainTexture, vUv) * m_color;
@@ -143,7 +145,7 @@ void main() {
     if (color.a < 0.5)
         discard;
 #endif
-    outColor = color;
+    outColor = color * uTint;
 }
 )";
 
@@ -206,6 +208,24 @@ const char* const ShadowFragment = R"(
 precision mediump float;
 
 void main() {}
+)";
+
+// One triangle over the whole viewport that writes a saved copy of the picture's depth back, pixel for pixel.
+const char* const DepthRestoreVertex = R"(
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 4) - 1.0, float((gl_VertexID & 2) * 2) - 1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* const DepthRestoreFragment = R"(
+precision highp float;
+
+uniform highp sampler2D uSavedDepth;
+
+void main() {
+    gl_FragDepth = texelFetch(uSavedDepth, ivec2(gl_FragCoord.xy), 0).r;
+}
 )";
 
 const std::map<std::string, float> ToyFloats = {
@@ -278,4 +298,11 @@ const ShaderInfo& ShaderLibrary::ShadowCaster() {
         "Shadow Caster", ShaderKind::Unlit, 2000, BlendMode::Opaque, true, CullMode::Off, {}, {},
         ShadowVertex,    ShadowFragment};
     return caster;
+}
+
+const ShaderInfo& ShaderLibrary::DepthRestore() {
+    static const ShaderInfo restore{
+        "Depth Restore",    ShaderKind::Unlit,   2000, BlendMode::Opaque, true, CullMode::Off, {}, {},
+        DepthRestoreVertex, DepthRestoreFragment};
+    return restore;
 }

@@ -38,4 +38,6 @@ public:
     static std::vector<std::string> Names();
     /// The depth-only program of the shadow pass.
     static const ShaderInfo& ShadowCaster();
+    /// Writes a saved copy of a picture's depth back into it (the copy bound as "uSavedDepth").
+    static const ShaderInfo& DepthRestore();
 };
