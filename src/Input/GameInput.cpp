@@ -15,10 +15,10 @@ GameInput::GameInput() {
     m_Player = _maps.emplace_back(std::make_unique<ControlMap>("Player")).get();
     m_Player_Stick = &m_Player->Add("Stick", ActionKind::Axis);
     m_Player_Stick->Bind(ControlBinding::ScreenStick().WithDeadZone(StickDeadZoneMin, StickDeadZoneMax));
-    m_Player_Stick->Bind(ControlBinding::MovementKeys());
+    m_Player_Stick->Bind(ControlBinding::MovementKeys().Named("WASD"));
     m_Cheats = _maps.emplace_back(std::make_unique<ControlMap>("Cheats")).get();
     m_Cheats_PlayerMapMove = &m_Cheats->Add("PlayerMapMove", ActionKind::Button);
-    m_Cheats_PlayerMapMove->Bind(ControlBinding::MouseButton().WithModifier(Key::LeftControl));
+    m_Cheats_PlayerMapMove->Bind(ControlBinding::MouseButton().WithModifier(Key::LeftControl).Named("Ctrl+click"));
 
     Relay<IPlayerActions>(*m_Player_Stick, m_PlayerActionsCallbackInterfaces,
                           [](IPlayerActions& receiver, ControlAction& action) { receiver.OnStick(action); });
@@ -145,12 +145,12 @@ ControlAction* GameInput::FindAction(std::string_view actionNameOrId, bool throw
     return nullptr;
 }
 
-const ControlBinding* GameInput::FindBinding(std::string_view actionNameOrId, ControlBinding::Source source) const {
+const ControlBinding* GameInput::FindBinding(std::string_view actionNameOrId, std::string_view bindingName) const {
     const ControlAction* action = FindAction(actionNameOrId);
     if (!action)
         return nullptr;
     for (const ControlBinding& binding : action->Bindings())
-        if (binding.source == source)
+        if (binding.name == bindingName)
             return &binding;
     return nullptr;
 }

@@ -89,8 +89,8 @@ public:
     /// By "Map/Action" or by the action's name alone; nullptr when missing unless throwIfNotFound, which throws
     /// std::out_of_range naming it.
     ControlAction* FindAction(std::string_view actionNameOrId, bool throwIfNotFound = false) const;
-    /// The first binding of the action that reads from source, or nullptr.
-    const ControlBinding* FindBinding(std::string_view actionNameOrId, ControlBinding::Source source) const;
+    /// The action's binding of that name ("WASD", "Ctrl+click"), or nullptr.
+    const ControlBinding* FindBinding(std::string_view actionNameOrId, std::string_view bindingName) const;
 
 private:
     template <class Receiver>

@@ -90,9 +90,12 @@ TEST_F(GameInputTest, ActionsAreFoundByMapAndNameAndTheDefaultSchemeIsTheOnlyOne
     EXPECT_TRUE(game.Contains(game.Player().Stick()));
     EXPECT_EQ(game.Actions().size(), 2u);
     EXPECT_EQ(game.Bindings().size(), 3u);
-    const ControlBinding* stick = game.FindBinding("Stick", ControlBinding::Source::ScreenStick);
-    ASSERT_NE(stick, nullptr);
-    EXPECT_EQ(stick->deadZone, Vector2(0.2f, 1.0f));
+    const ControlBinding* keys = game.FindBinding("Stick", "WASD");
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->source, ControlBinding::Source::KeyAxes);
+    ASSERT_NE(game.FindBinding("Cheats/PlayerMapMove", "Ctrl+click"), nullptr);
+    EXPECT_EQ(game.FindBinding("Stick", "Ctrl+click"), nullptr);
+    EXPECT_EQ(game.Player().Stick().Bindings()[0].deadZone, Vector2(0.2f, 1.0f));
     EXPECT_EQ(game.DefaultScheme().name, "Default");
 
     game.Dispose();

@@ -4,6 +4,7 @@
 #include "Engine/System/Window.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct ControlBinding {
     int slot = 0; ///< touch sources: 0 is the first finger down
     std::optional<Vector2> deadZone; ///< lengths below x read as 0, lengths above y as 1, rescaled between
     Key modifier = Key::Unknown; ///< when set, the binding reads 0 unless this key is held too
+    std::string name; ///< how the game refers to a combined binding, such as "WASD"; may be empty
 
     static ControlBinding ForKey(Key key) { return {.source = Source::Key, .key = key}; }
     static ControlBinding KeyAxes(std::vector<Key> up, std::vector<Key> down, std::vector<Key> left,
@@ -65,6 +67,12 @@ struct ControlBinding {
     ControlBinding WithModifier(Key key) const {
         ControlBinding copy = *this;
         copy.modifier = key;
+        return copy;
+    }
+
+    ControlBinding Named(std::string bindingName) const {
+        ControlBinding copy = *this;
+        copy.name = std::move(bindingName);
         return copy;
     }
 
