@@ -1,6 +1,8 @@
 #include "Input/Processors/BowDragProcessor.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/LineDrawer.h"
+#include "Engine/Rendering/Material.h"
 #include "Input/Support/DragTable.h"
 #include "Items/InputModules/SimpleDragModule.h"
 
@@ -64,6 +66,27 @@ TEST_F(BowDragProcessorTest, ASecondGrabBeforeTheReleaseChangesNothing) {
     StepSeconds(0.5);
     EXPECT_GT(PositionOf(apple).z, 0.1f) << "the first good was launched";
     EXPECT_NEAR(PositionOf(pear).z, 2, 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+class BowLineTest : public TestWorld {};
+
+TEST_F(BowLineTest, TheAimingLineIsAThinUnshadowedRibbonOfTheGamesLineMaterial) {
+    SceneObject& table = SceneObject::Create("Table");
+    BowDragProcessor bow;
+    bow.SetLineRenderer(table);
+    const LineDrawer& line = *table.GetComponent<LineDrawer>();
+    EXPECT_EQ(bow.GetLineRenderer(), &line);
+    EXPECT_EQ(line.Points().size(), size_t(BowDragProcessor::Iterations));
+    EXPECT_EQ(line.StartWidth(), 0.15f);
+    EXPECT_EQ(line.EndWidth(), 0.15f);
+    EXPECT_FALSE(line.CastsShadows());
+    EXPECT_FALSE(line.ReceivesShadows());
+    ASSERT_TRUE(line.SharedMaterial());
+    EXPECT_EQ(line.SharedMaterial().Get(), Resources::Load<Material>("BowLineMaterial"));
 }
 
 } // namespace
