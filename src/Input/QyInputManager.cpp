@@ -10,7 +10,6 @@
 #include "Items/Services/IPlayCamera.h"
 
 REGISTER_ENUM(QyInputManager::Processor, {"TouchPoint", 0}, {"Anchored", 1}, {"Magnet", 2}, {"Bow", 3});
-REGISTER_ENUM(QyInputManager::PlaneDirection, {"Floor", 0}, {"Camera", 1});
 REGISTER_COMPONENT(ZorvTools::Singleton<QyInputManager>, Component);
 REGISTER_COMPONENT(QyInputManager, ZorvTools::Singleton<QyInputManager>);
 

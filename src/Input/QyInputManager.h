@@ -17,10 +17,6 @@ class QyInputManager : public ZorvTools::Singleton<QyInputManager>, public IItem
 public:
     /// Index of each processor in DragProcessors.
     enum class Processor : int32_t { TouchPoint = 0, Anchored = 1, Magnet = 2, Bow = 3 };
-    enum class PlaneDirection : int32_t {
-        Floor = 0, ///< horizontal, at the height of the shift
-        Camera = 1, ///< facing the camera, the shift ahead of it along world x
-    };
 
     static void Describe(Fields<QyInputManager>& fields);
     /// The scene's manager, or nullptr.
@@ -37,7 +33,8 @@ public:
     /// World units.
     float DragPlaneShift() const { return _dragPlaneShift; }
     void SetDragPlaneShift(float shift);
-    PlaneDirection DragPlaneDirection() const { return _dragPlaneDirection; }
+    /// Floor: horizontal, at the height of the shift; Camera: facing the camera, the shift ahead of it along world x.
+    PlaneDirection DragPlaneDirection() const override { return _dragPlaneDirection; }
     void SetDragPlaneDirection(PlaneDirection direction);
     /// World units added to the height of every moved point; 0 for anchored and magnet drags.
     float GrabAnchor() const { return _grabAnchor; }

@@ -116,9 +116,9 @@ TEST_F(QyInputManagerTest, OnlyAValidNewIndexSwitchesTheProcessor) {
     manager->SetActiveProcessor(QyInputManager::Processor::Magnet);
     auto* magnet = dynamic_cast<MagnetDragProcessor*>(&manager->DragProcessor());
     ASSERT_NE(magnet, nullptr);
-    SceneObject* grabber = magnet->Grabber();
+    Magnet* grabber = magnet->Grabber();
     ASSERT_NE(grabber, nullptr);
-    EXPECT_EQ(grabber->Name(), "ItemsGrabber");
+    EXPECT_EQ(grabber->Owner().Name(), "ItemsGrabber");
     for (int index : {4, -1, 2}) {
         manager->SetActiveProcessor(index);
         EXPECT_EQ(&manager->DragProcessor(), magnet) << index;

@@ -1,4 +1,4 @@
-#include "MiniGames/Sorting/Magnet.h"
+#include "Input/Processors/Magnet.h"
 
 #include "Data/Settings/GameSettings.h"
 #include "Engine/Math/Scalar.h"

@@ -1,4 +1,4 @@
-#include "MiniGames/Sorting/MagnetDragProcessor.h"
+#include "Input/Processors/MagnetDragProcessor.h"
 
 #include "Data/DataContent.h"
 #include "Data/Settings/GameSettings.h"
