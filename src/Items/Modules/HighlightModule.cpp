@@ -21,7 +21,7 @@ void HighlightModule::OnStart() {
         }
 }
 
-void HighlightModule::OnUpdate() {
+void HighlightModule::OnLateUpdate() {
     if (IsHighlighted())
         WriteValue();
 }

@@ -24,7 +24,8 @@ public:
 protected:
     /// Takes the renderer's own copies of its materials and switches the blend on in them.
     void OnStart() override;
-    void OnUpdate() override;
+    /// After the tweens, so the material shows this frame's value.
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
