@@ -332,16 +332,22 @@ const std::map<ElixirType, Ref<BaseBox>>& ItemsLibrary::ElixirTargetBoxes() cons
     return _elixirTargetBoxes.emplace(std::move(boxes));
 }
 
+namespace {
+
+IceCreamItemAssets FirstOfBall(const std::vector<IceCreamItemAssets>& records, const Item& ball) {
+    auto found = std::ranges::find_if(
+        records, [&](const IceCreamItemAssets& record) { return record._ball && Item::Comparer(record._ball, &ball); });
+    return found == records.end() ? IceCreamItemAssets{} : *found;
+}
+
+} // namespace
+
 IceCreamItemAssets ItemsLibrary::GetIceCreamItemAssets(const Item& item) const {
-    auto found =
-        std::ranges::find(_iceCreamItemAssets, &item, [](const IceCreamItemAssets& a) { return a._ball.Get(); });
-    return found == _iceCreamItemAssets.end() ? IceCreamItemAssets{} : *found;
+    return FirstOfBall(_iceCreamItemAssets, item);
 }
 
 IceCreamItemAssets ItemsLibrary::GetHorrorIceCreamItemAssets(const Item& item) const {
-    auto found =
-        std::ranges::find(_horrorIceCreamItemAssets, &item, [](const IceCreamItemAssets& a) { return a._ball.Get(); });
-    return found == _horrorIceCreamItemAssets.end() ? IceCreamItemAssets{} : *found;
+    return FirstOfBall(_horrorIceCreamItemAssets, item);
 }
 
 LiquidItemAssets ItemsLibrary::GetLiquidItemAssets(LiquidType liquidType) const {
