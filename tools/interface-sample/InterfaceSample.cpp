@@ -99,7 +99,7 @@ std::string CircleSvg(const std::string& fill) {
 
 /// A model recipe from the content folder as a lit toy mesh inside the interface, its root scaled to pixels.
 MeshDrawer& AddModel(Transform& parent, const std::string& name, float pixels) {
-    std::string path = std::string(QUILLORY_SOURCE_CONTENT) + "/models/" + name + ".model.json";
+    std::string path = std::string(QUILLORY_SOURCE_CONTENT) + "/models/goods/" + name + ".model.json";
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();

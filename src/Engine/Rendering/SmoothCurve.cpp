@@ -129,6 +129,10 @@ std::vector<CurveSample<V>> Sample(std::span<const V> points, bool closed, const
         float parameter = denseParameter[cursor] + (denseParameter[cursor + 1] - denseParameter[cursor]) * f;
         if (cost.back() <= 0.0f)
             parameter = static_cast<float>(spans.size()) * static_cast<float>(k) / static_cast<float>(segments);
+        // Rounding in the measure of bending can leave the last stretch of a straight curve costing nothing, and
+        // the search above would then stop short of it.
+        if (k == segments)
+            parameter = static_cast<float>(spans.size());
         auto span = std::min(static_cast<std::size_t>(parameter), spans.size() - 1);
         float u = parameter - static_cast<float>(span);
         CurveSample<V> sample{Evaluate(spans[span], u), Tangent(spans[span], u), 0.0f, parameter};

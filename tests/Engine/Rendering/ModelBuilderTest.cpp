@@ -180,3 +180,28 @@ TEST(ModelBuilder, DeformedShapesKeepNormalsTrueToTheSurface) {
     EXPECT_GT(worst, std::cos(glm::radians(20.0f))) << "carried normals match the ones the deformed faces give";
     EXPECT_GT(mesh.Bounds().max.x, -mesh.Bounds().min.x + 0.02f) << "the bend curves its ends toward +x";
 }
+
+TEST(ModelBuilder, AStraightTubeReachesBothItsEndsWhicheverWayItRuns) {
+    struct Case {
+        glm::vec3 from;
+        glm::vec3 to;
+    } cases[] = {
+        {{-0.1f, 0, 0}, {0.1f, 0, 0}},
+        {{0, 0, 0.1f}, {0, 0, -0.1f}},
+        {{0.075f, 0, 0.024f}, {0.006f, 0, 0.0288f}},
+        {{0.02f, 0.01f, -0.03f}, {-0.05f, 0.04f, 0.06f}},
+    };
+    const float radius = 0.013f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "to " << c.to.x << ", " << c.to.y << ", " << c.to.z);
+        ModelShape stroke;
+        stroke.form = TubeShape{{c.from, c.to}, {radius}, {}, false, true};
+        MeshBounds bounds = BuildModelAtDetail(Recipe({stroke}), 1.0f).Bounds();
+        glm::vec3 expectedMin = glm::min(c.from, c.to) - radius;
+        glm::vec3 expectedMax = glm::max(c.from, c.to) + radius;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(bounds.min[k], expectedMin[k], radius * 0.2f) << "axis " << k;
+            EXPECT_NEAR(bounds.max[k], expectedMax[k], radius * 0.2f) << "axis " << k;
+        }
+    }
+}

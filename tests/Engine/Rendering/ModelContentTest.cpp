@@ -45,7 +45,27 @@ class GameContentTest : public TestWorld {};
 
 TEST_F(GameContentTest, EveryModelMaterialTemplateAndSceneLoadsWithoutAMistake) {
     EXPECT_EQ(Resources::CheckAll(), std::vector<std::string>{});
-    Mesh* apple = Resources::Load<Mesh>("Apple");
+    Mesh* apple = Resources::Load<Mesh>("models/goods/Apple");
     ASSERT_NE(apple, nullptr);
     EXPECT_LE(apple->TriangleCount(), 600u);
+}
+
+TEST(ModelContent, GoodsRestOnTheTableAboutTheirOrigin) {
+    const char* content = std::getenv("QUILLORY_CONTENT");
+    ASSERT_TRUE(content) << "QUILLORY_CONTENT names the content folder";
+    int seen = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(content) / "models" / "goods")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++seen;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        MeshBounds bounds = BuildModel(ParseModelRecipe(text.str(), entry.path().filename().string())).Bounds();
+        glm::vec3 size = bounds.Size();
+        glm::vec3 centre = bounds.Center();
+        EXPECT_NEAR(bounds.min.y, 0.0f, 0.01f) << "a good neither sinks into the table nor floats above it";
+        EXPECT_LE(std::abs(centre.x), 0.2f * size.x) << "the origin lies under the middle of the good";
+        EXPECT_LE(std::abs(centre.z), 0.2f * size.z);
+    }
+    EXPECT_GE(seen, 50);
 }
