@@ -29,7 +29,7 @@ TEST_F(ZorvVibrationsModuleTest, TheHostsRunMakesThePhonesVibrationsTheService) 
     VibrationManager::PlayVibration(VibrationType::Pop);
     EXPECT_EQ(Vibrations(), 0u) << "no service before the host has run";
 
-    Quib::Task<> run = Pallix::RunAsync(*builder);
+    Quib::Task<> run = Pallix::AppHostBuilderExtensions::RunAsync(*builder);
     ASSERT_TRUE(run.IsCompletedSuccessfully());
     ASSERT_NE(ZorvVibrations::ZorvVibrationsService::Instance(), nullptr);
     VibrationManager::PlayVibration(VibrationType::Pop);
