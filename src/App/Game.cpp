@@ -36,7 +36,7 @@ TextTable LoadTexts(std::string_view language) {
     std::string name = fmt::format("{}{}", TextsFolder, language);
     if (language.empty() || !Resources::Exists(name)) {
         if (!language.empty())
-            Log::Warning("There are no texts in the language '{}'; English texts are shown", language);
+            Log::Info("There are no texts in the language '{}'; English texts are shown", language);
         name = fmt::format("{}{}", TextsFolder, FallbackLanguage);
     }
     if (!Resources::Exists(name)) {
@@ -60,6 +60,8 @@ std::string ReadApplicationVersion() {
 } // namespace
 
 Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDir)) {
+    // A game started from its build folder reads the content it was built from.
+    Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
     Log::OpenFile(_folder.File("quillory.log"));
     StoredSettings::SetCurrent(std::make_unique<StoredSettings>(_folder.Path()));
     Random::Seed(options.seed.value_or(std::random_device()()));
