@@ -196,6 +196,26 @@ void main() {
 }
 )";
 
+// Text from a glyph atlas: the atlas's coverage tinted by the vertex colour, faded as a whole by one value.
+const char* const AtlasTextFragment = R"(
+precision highp float;
+
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 outColor;
+
+uniform sampler2D m_mainTexture;
+uniform float m__AlphaColor;
+
+void main() {
+    vec4 color = vColor * texture(m_mainTexture, vUv);
+    color.a *= m__AlphaColor;
+    outColor = color;
+}
+)";
+
 const char* const ShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in vec4 aModel0;
@@ -276,6 +296,16 @@ std::vector<ShaderInfo> MakeShaders() {
                        PlainColors,
                        InterfaceVertex,
                        InterfaceFragment});
+    shaders.push_back({"QuibText/Alpha",
+                       ShaderKind::Unlit,
+                       3000,
+                       BlendMode::Alpha,
+                       false,
+                       CullMode::Off,
+                       {{"_AlphaColor", 1.0f}},
+                       PlainColors,
+                       MeshVertex,
+                       AtlasTextFragment});
     return shaders;
 }
 

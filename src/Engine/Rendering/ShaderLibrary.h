@@ -30,7 +30,8 @@ struct ShaderInfo {
     const char* fragmentSource = nullptr;
 };
 
-/// The shaders that materials can name: "Toy", "Toy Transparent", "Unlit", "Unlit Transparent" and "Interface".
+/// The shaders that materials can name: "Toy", "Toy Transparent", "Unlit", "Unlit Transparent", "Interface" and
+/// "QuibText/Alpha" (glyph-atlas text in the scene, faded by its float "_AlphaColor").
 class ShaderLibrary {
 public:
     /// nullptr for a name that is not one of ours.
