@@ -5,6 +5,7 @@
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Framework/Components/Vfx.h"
 #include "Framework/DesignerReference.h"
 #include "Support/TestWorld.h"
 
@@ -194,6 +195,35 @@ TEST_F(CustomerControllerTest, TheOrderGoesToTheHandAnchorOfItsKindAndThenFollow
         EXPECT_EQ(State(customer), "Carry Walk");
     }
     EXPECT_EQ(log.Count(LogLevel::Warning, "Failed to get anchor for 'Brew'"), 1);
+}
+
+TEST_F(CustomerControllerTest, AWeakCustomerIdlesAndOrdersInTheWeakPose) {
+    CustomerController& customer = Make("ZombieBoy");
+    Step(5);
+    customer.SetIsWeak(true);
+    EXPECT_TRUE(customer.GetAnimator()->GetBool("Weak"));
+    customer.ResetToIdle();
+    StepSeconds(0.8);
+    EXPECT_EQ(State(customer), "Weak Idle");
+    customer.MakeOrder();
+    StepSeconds(0.8);
+    EXPECT_EQ(State(customer), "Weak Order");
+    customer.SetIsWeak(false);
+    StepSeconds(3);
+    EXPECT_THAT(State(customer), testing::AnyOf("Idle 1", "Idle 2"));
+}
+
+TEST_F(CustomerControllerTest, TheTransformationEffectPlaysWhereItIsMovedAndCanBeCopiedLoose) {
+    CustomerController& customer = Make("Vampire");
+    customer.GetTransform().SetPosition(Vector3(5, 0, 0));
+    Transform& fx = Part(customer, "TransformationFx");
+    Vector3 before = fx.Position();
+    customer.PlayTransformationFx(Vector3(-0.5f, -0.6f, 0));
+    EXPECT_NEAR(glm::distance(fx.Position(), before + Vector3(-0.5f, -0.6f, 0)), 0.0f, 1e-4f);
+    ZorvTools::Vfx* copy = customer.CloneTransformationFx();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTransform().Parent(), nullptr);
+    EXPECT_NEAR(glm::distance(copy->GetTransform().Position(), fx.Position()), 0.0f, 1e-4f);
 }
 
 } // namespace
