@@ -17,7 +17,7 @@ constexpr const char* Usage = "usage: quillory-preview NAME... --out FILE.png [-
                               "[--time SECONDS] [--content DIR]\n"
                               "  NAME is a test shape, a template, scene or model of the content folder, a folder of "
                               "it (models, templates/items), or a recipe file.\n"
-                              "  --time is how long particle systems play before their picture (1 s).\n";
+                              "  --time is how long particle systems and animators play before their picture (1 s).\n";
 
 struct Options {
     std::vector<std::string> names;

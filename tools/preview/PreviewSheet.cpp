@@ -1,5 +1,7 @@
 #include "PreviewSheet.h"
 
+#include "Engine/Animation/Animator.h"
+
 #include "Engine/Math/Matrix.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Assets.h"
@@ -211,6 +213,9 @@ Sheet DrawSheet(RenderSystem& renderer, const std::vector<PreviewSubject>& subje
         for (ParticleSystem* system : Live<ParticleSystem>(roots))
             for (float played = 0.0f; played < layout.particleSeconds; played += ParticleStep)
                 system->Simulate(ParticleStep);
+        for (Animator* animator : Live<Animator>(roots))
+            for (float played = 0.0f; played < layout.particleSeconds; played += ParticleStep)
+                animator->Update(ParticleStep);
         MeshBounds bounds = DrawnBounds(roots, true);
         if (!subject.isScene && !bounds.IsEmpty())
             AddFloor(stage, bounds.min.y);
