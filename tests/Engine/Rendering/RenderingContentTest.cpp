@@ -6,6 +6,7 @@
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Rendering/ModelBuilder.h"
 #include "Engine/Rendering/ModelRecipeJson.h"
+#include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TestWorld.h"
@@ -41,6 +42,16 @@ TEST_F(RenderingContentTest, AModelIsAMeshAssetBuiltOnceForEachName) {
     MeshData built = BuildModel(ParseModelRecipe(Resources::ReadText("models/Pebble"), "Pebble"));
     EXPECT_EQ(pebble->TriangleCount(), built.TriangleCount());
     EXPECT_GT(pebble->TriangleCount(), 100u);
+}
+
+TEST_F(RenderingContentTest, APictureIsATextureDrawnAtItsDocumentsSize) {
+    UseContent("good");
+    Texture& flag = *Resources::Load<Texture>("Flag");
+    EXPECT_EQ(Resources::Load<Texture>("pictures/Flag"), &flag);
+    ASSERT_EQ(flag.Width(), 8);
+    ASSERT_EQ(flag.Height(), 4);
+    EXPECT_EQ(flag.Pixels().Pixel(1, 1), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(flag.Pixels().Pixel(6, 2), glm::u8vec4(0, 0, 255, 255));
 }
 
 TEST_F(RenderingContentTest, AMaterialFileGivesWhatDiffersAndItsShaderTheRest) {
@@ -97,6 +108,7 @@ TEST_F(RenderingContentTest, MistakesInModelsAndMaterialsNameTheFileThePlaceAndT
     const Row rows[] = {
         {[] { Resources::Load<Mesh>("Lumpy"); }, {"models/Lumpy.model.json", "shapes[0]", "blob"}},
         {[] { Resources::Load<Material>("Shiny"); }, {"materials/Shiny.asset.json", "no shader named 'Shiny'", "Toy"}},
+        {[] { Resources::Load<Texture>("Torn"); }, {"pictures/Torn.svg"}},
     };
     for (const Row& row : rows) {
         try {
