@@ -1,3 +1,4 @@
+#include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Assets.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GameScreen.h"
@@ -19,6 +20,7 @@
 #include "Engine/Ui/UiRect.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fmt/format.h>
 #include <fstream>
@@ -181,13 +183,27 @@ void BuildPanel() {
     buy.SetShadow({0, -6}, Color::FromHex("#2E6B27").WithAlpha(0.6f));
 }
 
+/// A content template of the interface over the sample's sky, as it stands after seconds of play.
+void BuildTemplate(const std::string& name) {
+    UiRect& root = UiRect::Create("Backdrop Screen");
+    root.Owner().SetLayer(5);
+    root.Owner().AddComponent<Canvas>();
+    UiRect& backdrop = Place(root, Vector2(0.5f), {0, 0}, GameScreen::Size(), "Backdrop");
+    backdrop.Owner().AddComponent<UiImage>().SetTexture(&Picture(BackdropSvg(), 540, 960, "Backdrop"));
+    Resources::Instantiate(name);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: quillory-interface-sample OUT.png\n", stderr);
+    if (argc < 2 || argc > 4) {
+        std::fputs("usage: quillory-interface-sample OUT.png [TEMPLATE [SECONDS]]\n"
+                   "  TEMPLATE is an interface template of the content folder, drawn over the sample's sky after\n"
+                   "  SECONDS of play (0).\n",
+                   stderr);
         return 2;
     }
+    const double seconds = argc == 4 ? std::atof(argv[3]) : 0.0;
     try {
         World world;
         world.AddSystem(std::make_unique<RenderSystem>());
@@ -203,8 +219,14 @@ int main(int argc, char** argv) {
         SceneObject& sun = SceneObject::Create("Key Light");
         sun.GetTransform().SetForward({0.4f, -0.7f, 0.6f});
         sun.AddComponent<Light>();
-        BuildPanel();
+        Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
+        if (argc >= 3)
+            BuildTemplate(argv[2]);
+        else
+            BuildPanel();
         world.RunFrame(1.0 / 60.0);
+        for (double played = 0; played < seconds; played += 1.0 / 60.0)
+            world.RunFrame(1.0 / 60.0);
         if (!renderer.SaveScreenshot(argv[1])) {
             std::fprintf(stderr, "quillory-interface-sample: cannot write '%s'\n", argv[1]);
             return 1;
