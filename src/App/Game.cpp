@@ -1,6 +1,12 @@
 #include "App/Game.h"
 
+#include <algorithm>
+#include <cctype>
 #include <random>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/Resources.h"
@@ -13,10 +19,49 @@
 #include "Engine/System/SettingsWriter.h"
 #include "Engine/System/StoredSettings.h"
 #include "Engine/System/Window.h"
+#include "Framework/Ads/VexoKitApp.h"
+#include "Framework/Build/BuildInfo.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Publisher/PublisherSdk.h"
 
+namespace {
+
+constexpr std::string_view TextsFolder = "texts/";
+constexpr std::string_view FallbackLanguage = "en";
+constexpr std::string_view VersionResource = "version";
+
+/// The texts of the player's language, or the English ones when the game has none in that language. The code only
+/// picks a resource from the content's index, never a file.
+TextTable LoadTexts(std::string_view language) {
+    std::string name = fmt::format("{}{}", TextsFolder, language);
+    if (language.empty() || !Resources::Exists(name)) {
+        if (!language.empty())
+            Log::Info("There are no texts in the language '{}'; English texts are shown", language);
+        name = fmt::format("{}{}", TextsFolder, FallbackLanguage);
+    }
+    if (!Resources::Exists(name)) {
+        Log::Error("The game's texts are missing: {}", name);
+        return {};
+    }
+    return TextTable::FromJson(Resources::ReadText(name), name);
+}
+
+/// The application's version as the content states it, such as "1.4.2"; empty when the content has none.
+std::string ReadApplicationVersion() {
+    if (!Resources::Exists(VersionResource))
+        return {};
+    std::string text = Resources::ReadText(VersionResource);
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+    return text;
+}
+
+} // namespace
+
 Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDir)) {
+    // A game started from its build folder reads the content it was built from.
+    Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
     Log::OpenFile(_folder.File("quillory.log"));
     StoredSettings::SetCurrent(std::make_unique<StoredSettings>(_folder.Path()));
     Random::Seed(options.seed.value_or(std::random_device()()));
@@ -27,7 +72,11 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
     Controls::Install(*_world);
     Resources::InstallSceneBuilder(*_world);
     JavaBridge::Install(*_world);
-    PublisherSdk::Install(*_world, _folder.Path()).SetRemoteConfigOverrides(options.remoteOverrides);
+    PublisherSdk& publisher = PublisherSdk::Install(*_world, _folder.Path());
+    publisher.SetRemoteConfigOverrides(options.remoteOverrides);
+    publisher.SetTexts(LoadTexts(publisher.LanguageCode()));
+    ZorvTools::BuildInfo::SetApplicationVersion(ReadApplicationVersion());
+    VexoKitApp::Init();
     Log::Info("quillory started in {}", _folder.Path().string());
 }
 

@@ -11,6 +11,7 @@
 
 #include "App/CommandLine.h"
 #include "App/Game.h"
+#include "Engine/Content/ContentError.h"
 #include "Engine/System/FramePacer.h"
 #include "Engine/System/Window.h"
 
@@ -38,6 +39,9 @@ int Run(const CommandLine& options) {
     try {
         game.emplace(GameOptions{.dataDir = options.dataDir, .seed = options.seed});
     } catch (const DataFolderError& failure) {
+        fmt::print(stderr, "quillory: {}\n", failure.what());
+        return 1;
+    } catch (const ContentError& failure) {
         fmt::print(stderr, "quillory: {}\n", failure.what());
         return 1;
     }

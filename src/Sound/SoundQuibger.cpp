@@ -76,6 +76,18 @@ private:
     bool _held = false;
 };
 
+/// Counts a track change while it runs, so that the end of a track starts no second change meanwhile.
+class ChangeCount {
+public:
+    explicit ChangeCount(int& count) : _count(count) { ++_count; }
+    ~ChangeCount() { --_count; }
+    ChangeCount(const ChangeCount&) = delete;
+    ChangeCount& operator=(const ChangeCount&) = delete;
+
+private:
+    int& _count;
+};
+
 /// Counts a music load as in progress for as long as it lives.
 class LoadCount {
 public:
@@ -657,6 +669,7 @@ void SoundQuibger::StartPlaylist(Component* owner, std::vector<std::string> play
         _playlist = std::move(playlist);
         _playlistOwner = owner ? owner : this;
         _preloadedTrack = nullptr;
+        _failedPreload.reset();
         ++_playlistGeneration;
         if (HasMusicSources()) {
             _musicSource1->SetLoop(false);
@@ -689,87 +702,128 @@ void SoundQuibger::PlaylistTrackChanged() {
 }
 
 Routine SoundQuibger::ChangeTrack() {
-    Ref<SoundClip> preloaded;
-    std::string path;
-    Ref<Component> owner;
-    uint64_t generation = 0;
-    {
-        const std::lock_guard lock(_playlistLock);
-        preloaded = std::exchange(_preloadedTrack, nullptr);
-        if (_playlistPointer < _playlist.size())
-            path = _playlist[_playlistPointer];
-        owner = _playlistOwner;
-        generation = _playlistGeneration;
+    // A track that cannot be had is passed over, with one error for it; when no track of the list can be had, the
+    // last good one plays on as plain music rather than being asked for again every frame.
+    const ChangeCount changing(_trackChanges);
+    size_t failures = 0;
+    while (true) {
+        Ref<SoundClip> preloaded;
+        std::string path;
+        Ref<Component> owner;
+        uint64_t generation = 0;
+        size_t count = 0;
+        bool knownToFail = false;
+        {
+            const std::lock_guard lock(_playlistLock);
+            preloaded = std::exchange(_preloadedTrack, nullptr);
+            if (_playlistPointer < _playlist.size())
+                path = _playlist[_playlistPointer];
+            owner = _playlistOwner;
+            generation = _playlistGeneration;
+            count = _playlist.size();
+            knownToFail = std::exchange(_failedPreload, std::nullopt) == _playlistPointer;
+        }
+        if (preloaded) {
+            CrossFade(preloaded);
+            PrepareNextTrack();
+            co_return;
+        }
+        if (count == 0)
+            co_return;
+        Ref<SoundClip> clip;
+        if (!path.empty() && !knownToFail) {
+            const Task<SoundClip*> loading = GetClip(owner.Get(), path, true);
+            const auto loaded = [loading] { return loading.IsCompleted(); };
+            co_await Until(loaded);
+            if (generation != _playlistGeneration)
+                co_return;
+            clip = loading.Result();
+        }
+        if (clip) {
+            CrossFade(clip);
+            PrepareNextTrack();
+            co_return;
+        }
+        if (++failures >= count) {
+            StayOnLastGoodTrack();
+            co_return;
+        }
+        SkipTrack();
     }
-    if (preloaded) {
-        CrossFade(preloaded);
-        PrepareNextTrack();
-        co_return;
+}
+
+void SoundQuibger::StayOnLastGoodTrack() {
+    Log::Warning("[SoundQuibger] No further track of the playlist could be loaded; the playlist stops.");
+    SoundClip* last = nullptr;
+    if (HasMusicSources())
+        last = (_activeFirstMusicSource ? *_musicSource1 : *_musicSource2).Clip();
+    if (last)
+        PlayMusic(Ref<SoundClip>(last));
+    else {
+        RemoveMode(PlayMode::PlaylistActive);
+        PlaylistTrackChange.Remove(this, &SoundQuibger::PlaylistTrackChanged);
+        ClearPlaylist();
     }
-    if (path.empty())
-        co_return;
-    const Task<SoundClip*> clip = GetClip(owner.Get(), path, true);
-    const auto loaded = [clip] { return clip.IsCompleted(); };
-    co_await Until(loaded);
-    if (!clip.Result() || generation != _playlistGeneration)
-        co_return;
-    CrossFade(clip.Result());
-    PrepareNextTrack();
 }
 
 void SoundQuibger::PrepareNextTrack() {
-    bool preload = false;
-    {
-        const std::lock_guard lock(_playlistLock);
-        const size_t count = _playlist.size();
-        if (count == 0)
-            return;
-        if (_playlistPlayingOrder == PlayingOrder::Random) {
-            size_t next = 0;
-            if (count > 1)
-                do
-                    next = size_t(Random::Shared().Range(0, int(count)));
-                while (next == _playlistPointer);
-            _playlistPointer = next;
-        } else if (++_playlistPointer >= count) {
-            _playlistPointer = 0;
-            const std::string last = _playlist.back();
-            // A list of one path over and over has no other order: reshuffling it would never end.
-            const bool canDiffer =
-                std::any_of(_playlist.begin(), _playlist.end(), [&](const std::string& path) { return path != last; });
-            if (_playlistPlayingOrder == PlayingOrder::Shuffle && count > 1 && canDiffer)
-                do
-                    Shuffle(_playlist);
-                while (_playlist.front() == last);
-        }
-        preload = !_playlist[_playlistPointer].empty();
-    }
-    if (preload)
+    if (SkipTrack())
         PreloadTrack();
+}
+
+bool SoundQuibger::SkipTrack() {
+    const std::lock_guard lock(_playlistLock);
+    const size_t count = _playlist.size();
+    if (count == 0)
+        return false;
+    if (_playlistPlayingOrder == PlayingOrder::Random) {
+        size_t next = 0;
+        if (count > 1)
+            do
+                next = size_t(Random::Shared().Range(0, int(count)));
+            while (next == _playlistPointer);
+        _playlistPointer = next;
+    } else if (++_playlistPointer >= count) {
+        _playlistPointer = 0;
+        const std::string last = _playlist.back();
+        // A list of one path over and over has no other order: reshuffling it would never end.
+        const bool canDiffer =
+            std::any_of(_playlist.begin(), _playlist.end(), [&](const std::string& path) { return path != last; });
+        if (_playlistPlayingOrder == PlayingOrder::Shuffle && count > 1 && canDiffer)
+            do
+                Shuffle(_playlist);
+            while (_playlist.front() == last);
+    }
+    return !_playlist[_playlistPointer].empty();
 }
 
 void SoundQuibger::PreloadTrack() {
     std::string path;
     Ref<Component> owner;
     uint64_t generation = 0;
+    size_t pointer = 0;
     {
         const std::lock_guard lock(_playlistLock);
         if (_playlistPointer < _playlist.size())
             path = _playlist[_playlistPointer];
         owner = _playlistOwner;
         generation = _playlistGeneration;
+        pointer = _playlistPointer;
     }
     if (path.empty() || !owner)
         return;
-    StartRoutine(KeepPreloaded(GetClip(owner.Get(), path, true), generation));
+    StartRoutine(KeepPreloaded(GetClip(owner.Get(), path, true), generation, pointer));
 }
 
-Routine SoundQuibger::KeepPreloaded(Task<SoundClip*> clip, uint64_t playlist) {
+Routine SoundQuibger::KeepPreloaded(Task<SoundClip*> clip, uint64_t playlist, size_t pointer) {
     const auto loaded = [clip] { return clip.IsCompleted(); };
     co_await Until(loaded);
     const std::lock_guard lock(_playlistLock);
-    if (playlist == _playlistGeneration)
+    if (playlist == _playlistGeneration) {
         _preloadedTrack = clip.Result();
+        if (!clip.Result())
+            _failedPreload = pointer;
+    }
 }
 
 void SoundQuibger::ClearPlaylist() {
@@ -777,12 +831,13 @@ void SoundQuibger::ClearPlaylist() {
     _playlist.clear();
     _playlistOwner = nullptr;
     _preloadedTrack = nullptr;
+    _failedPreload.reset();
     _playlistPointer = 0;
     ++_playlistGeneration;
 }
 
 void SoundQuibger::AdvancePlaylist() {
-    if (GetMode() == PlayMode::NeedMusicSwitch && !IsMusicPlaying() && _musicLoads == 0)
+    if (GetMode() == PlayMode::NeedMusicSwitch && !IsMusicPlaying() && _musicLoads == 0 && _trackChanges == 0)
         PlaylistTrackChange.Raise();
 }
 

@@ -157,8 +157,11 @@ private:
     void PlaylistTrackChanged();
     Routine ChangeTrack();
     void PrepareNextTrack();
+    /// Moves the pointer on as the order says; false when the list is empty or the next path is.
+    bool SkipTrack();
+    void StayOnLastGoodTrack();
     void PreloadTrack();
-    Routine KeepPreloaded(Task<SoundClip*> clip, uint64_t playlist);
+    Routine KeepPreloaded(Task<SoundClip*> clip, uint64_t playlist, size_t pointer);
     void ClearPlaylist();
     void AdvancePlaylist();
 
@@ -207,6 +210,8 @@ private:
     size_t _playlistPointer = 0;
     Ref<Component> _playlistOwner;
     Ref<SoundClip> _preloadedTrack;
+    int _trackChanges = 0; ///< track changes running
+    std::optional<size_t> _failedPreload; ///< the track whose preload gave no clip, so it is not asked for twice
     uint64_t _playlistGeneration = 0; ///< grows with every new or cleared list, so late loads of an old one are dropped
 };
 

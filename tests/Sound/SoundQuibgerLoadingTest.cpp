@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -142,6 +143,31 @@ TEST_F(SoundLoadingTest, PlayingAClipDirectlyEndsThePlaylist) {
     EXPECT_THAT(Tracks(120), testing::AllOf(testing::Contains("tune"), testing::Each("tune")))
         << "once the fade is over only the tune is heard, over and over";
     EXPECT_EQ(manager.GetMode(), SoundQuibger::PlayMode::PlayingMusic);
+}
+
+TEST_F(SoundLoadingTest, ATrackThatCannotBeLoadedIsPassedOverWithOneErrorARound) {
+    constexpr char Missing[] = "sounds/music/Nowhere";
+    log.Expect("[SoundQuibger] Failed to load music clip at path: sounds/music/Nowhere");
+    SoundQuibger& manager = Manager();
+    manager.PlayMusic(nullptr, false, {Pop, Missing, Tick});
+    const std::vector<std::string> tracks = Tracks(60);
+    ASSERT_GE(tracks.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(tracks.begin(), tracks.begin() + 4),
+                testing::ElementsAre(Pop, Tick, Pop, Tick));
+    const auto rounds = std::count(tracks.begin(), tracks.end(), Pop);
+    EXPECT_LE(log.Count(LogLevel::Error, Missing), rounds) << "asked for once a round, not every frame";
+}
+
+TEST_F(SoundLoadingTest, WhenNoTrackOfTheListCanBeLoadedTheLastGoodOnePlaysOn) {
+    log.Expect("[SoundQuibger] Failed to load music clip at path: sounds/music/Nowhere");
+    SoundQuibger& manager = Manager();
+    manager.PlayMusic(nullptr, true, Pop, {"sounds/music/Nowhere", ""});
+    const std::vector<std::string> tracks = Tracks(120);
+    EXPECT_THAT(tracks, testing::AllOf(testing::Contains(Pop).Times(testing::Ge(5)), testing::Each(Pop)));
+    EXPECT_EQ(log.Count(LogLevel::Error, "sounds/music/Nowhere"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "[SoundQuibger] No further track of the playlist could be loaded"), 1);
+    EXPECT_EQ(manager.GetMode(), SoundQuibger::PlayMode::PlayingMusic);
+    EXPECT_TRUE(manager.IsMusicPlaying());
 }
 
 TEST_F(SoundLoadingTest, MusicLoadsRunOneAtATimeAndEffectsDoNotWait) {

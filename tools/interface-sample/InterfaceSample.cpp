@@ -18,6 +18,7 @@
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/UiRect.h"
+#include "Platform/Publisher/PublisherSdk.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -183,7 +184,7 @@ void BuildPanel() {
     buy.SetShadow({0, -6}, Color::FromHex("#2E6B27").WithAlpha(0.6f));
 }
 
-/// A content template of the interface over the sample's sky, as it stands after seconds of play.
+/// A content template of the interface over the sample's sky.
 void BuildTemplate(const std::string& name) {
     UiRect& root = UiRect::Create("Backdrop Screen");
     root.Owner().SetLayer(5);
@@ -196,14 +197,17 @@ void BuildTemplate(const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) {
-        std::fputs("usage: quillory-interface-sample OUT.png [TEMPLATE [SECONDS]]\n"
+    std::string_view screen = argc >= 3 ? argv[2] : "panel";
+    const bool isTemplate = screen != "panel" && screen != "advert" && screen != "banner";
+    const double seconds = argc == 4 ? std::atof(argv[3]) : 0.0;
+    if (argc < 2 || argc > 4 || (argc == 4 && !isTemplate)) {
+        std::fputs("usage: quillory-interface-sample OUT.png [panel|advert|banner|TEMPLATE [SECONDS]]\n"
+                   "  advert and banner show the publisher stand-in's advert card or banner over the panel.\n"
                    "  TEMPLATE is an interface template of the content folder, drawn over the sample's sky after\n"
                    "  SECONDS of play (0).\n",
                    stderr);
         return 2;
     }
-    const double seconds = argc == 4 ? std::atof(argv[3]) : 0.0;
     try {
         World world;
         world.AddSystem(std::make_unique<RenderSystem>());
@@ -220,10 +224,18 @@ int main(int argc, char** argv) {
         sun.GetTransform().SetForward({0.4f, -0.7f, 0.6f});
         sun.AddComponent<Light>();
         Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
-        if (argc >= 3)
-            BuildTemplate(argv[2]);
+        if (isTemplate)
+            BuildTemplate(std::string(screen));
         else
             BuildPanel();
+        if (!isTemplate && screen != "panel") {
+            PublisherSdk& sdk = PublisherSdk::Install(world, {});
+            sdk.Initialise({.drawOrder = 2000});
+            if (screen == "advert")
+                sdk.ShowRewarded("ad_rewarded_sample", Callback<bool>::Free([](bool) {}));
+            else
+                sdk.ShowBanner();
+        }
         world.RunFrame(1.0 / 60.0);
         for (double played = 0; played < seconds; played += 1.0 / 60.0)
             world.RunFrame(1.0 / 60.0);

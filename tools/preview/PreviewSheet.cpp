@@ -167,6 +167,14 @@ void AddLight(Stage& stage) {
     sun.AddComponent<Light>();
 }
 
+/// The scene's first camera, drawing or not: the view its designer composed it for.
+Camera* SceneView(const std::vector<SceneObject*>& roots) {
+    for (SceneObject* root : roots)
+        for (Camera* camera : root->GetComponentsInChildren<Camera>(true))
+            return camera;
+    return nullptr;
+}
+
 } // namespace
 
 int SheetLayout::LabelHeight() const {
@@ -194,7 +202,8 @@ Sheet DrawSheet(RenderSystem& renderer, const std::vector<PreviewSubject>& subje
             if (&root->GetTransform() != stage.holder && !root->GetTransform().Parent())
                 root->GetTransform().SetParent(stage.holder, true);
 
-        if (float radius = Radius(DrawnBounds(roots, false)); radius > LargestUnzoomedRadius)
+        Camera* view = subject.isScene ? SceneView(roots) : nullptr;
+        if (float radius = Radius(DrawnBounds(roots, false)); !view && radius > LargestUnzoomedRadius)
             stage.holder->SetLocalScale(Vector3(ShownRadius / radius));
         if (Live<Light>(roots).empty())
             AddLight(stage);
@@ -207,16 +216,30 @@ Sheet DrawSheet(RenderSystem& renderer, const std::vector<PreviewSubject>& subje
             AddFloor(stage, bounds.min.y);
 
         Camera& camera = SceneObject::Create("Camera", &stage.root->GetTransform()).AddComponent<Camera>();
-        camera.SetTarget(&target);
-        camera.SetFieldOfView(FieldOfView);
         camera.SetDrawsEveryFrame(false);
-        Vector3 center = bounds.IsEmpty() ? Vector3(0.0f) : bounds.Center();
-        float radius = std::max(Radius(bounds), 0.05f);
-        float distance = radius / std::sin(glm::radians(FieldOfView * 0.5f)) * 1.08f;
-        camera.SetNearPlane(distance * 0.05f);
-        camera.SetFarPlane(distance * 20.0f);
-        camera.GetTransform().SetPosition(center + glm::normalize(ViewDirection) * distance);
-        camera.GetTransform().LookAt(center);
+        TargetTexture* portrait = nullptr;
+        if (view) {
+            // A scene with a camera of its own is seen as a phone sees it: through that camera, on a portrait picture.
+            portrait = &Assets::Create<TargetTexture>(layout.cell * 9 / 16, layout.cell, 4, "preview portrait");
+            camera.SetTarget(portrait);
+            camera.SetFieldOfView(view->FieldOfView());
+            camera.SetNearPlane(view->NearPlane());
+            camera.SetFarPlane(view->FarPlane());
+            camera.SetBackground(view->Background());
+            camera.SetLayerMask(view->LayerMask());
+            camera.GetTransform().SetPositionAndRotation(view->GetTransform().Position(),
+                                                         view->GetTransform().Rotation());
+        } else {
+            camera.SetTarget(&target);
+            camera.SetFieldOfView(FieldOfView);
+            Vector3 center = bounds.IsEmpty() ? Vector3(0.0f) : bounds.Center();
+            float radius = std::max(Radius(bounds), 0.05f);
+            float distance = radius / std::sin(glm::radians(FieldOfView * 0.5f)) * 1.08f;
+            camera.SetNearPlane(distance * 0.05f);
+            camera.SetFarPlane(distance * 20.0f);
+            camera.GetTransform().SetPosition(center + glm::normalize(ViewDirection) * distance);
+            camera.GetTransform().LookAt(center);
+        }
         camera.Render();
 
         SheetEntry entry{subject.name, renderer.LastFrame().triangles, renderer.LastFrame().drawCalls};
@@ -226,8 +249,13 @@ Sheet DrawSheet(RenderSystem& renderer, const std::vector<PreviewSubject>& subje
         }
         int left = layout.gap + (i % columns) * (layout.cell + layout.gap);
         int top = layout.gap + (i / columns) * (cellHeight + layout.gap);
-        if (Image picture = renderer.ReadPixels(target); !picture.IsEmpty())
+        if (portrait) {
+            if (Image picture = renderer.ReadPixels(*portrait); !picture.IsEmpty())
+                Blit(sheet.image, picture, left + (layout.cell - picture.width) / 2, top, SheetColor);
+            Assets::Release(*portrait);
+        } else if (Image picture = renderer.ReadPixels(target); !picture.IsEmpty()) {
             Blit(sheet.image, picture, left, top, SheetColor);
+        }
         Fill(sheet.image, left, top + layout.cell, layout.cell, label, LabelColor);
         labels.Write(sheet.image, subject.label, left, top + layout.cell + label / 14, layout.cell,
                      float(label) * 0.44f);

@@ -27,6 +27,8 @@ Vector2 ApplyDeadZone(Vector2 value, Vector2 zone) {
 
 Vector2 ControlBinding::Read(const Controls& controls) const {
     Vector2 value{0};
+    if (modifier != Key::Unknown && !controls.KeyHeld(modifier))
+        return value;
     switch (source) {
     case Source::Key:
         value = Button(controls.KeyHeld(key));
@@ -60,6 +62,9 @@ Vector2 ControlBinding::Read(const Controls& controls) const {
     }
     case Source::ScreenStick:
         value = controls.ScreenStickValue();
+        break;
+    case Source::MouseButton:
+        value = Button(controls.MouseHeld());
         break;
     }
     return deadZone ? ApplyDeadZone(value, *deadZone) : value;

@@ -4,6 +4,7 @@
 #include "Engine/System/Window.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct ControlBinding {
         TouchPress, ///< the touch in a slot held
         TouchTap, ///< the touch in a slot lifted quickly near where it began, for the one frame it lifts
         ScreenStick, ///< the on-screen stick's value
+        MouseButton, ///< the left mouse button held
     };
 
     Source source = Source::Key;
@@ -29,6 +31,8 @@ struct ControlBinding {
     std::vector<Key> up, down, left, right; ///< KeyAxes: any of each list pushes that way
     int slot = 0; ///< touch sources: 0 is the first finger down
     std::optional<Vector2> deadZone; ///< lengths below x read as 0, lengths above y as 1, rescaled between
+    Key modifier = Key::Unknown; ///< when set, the binding reads 0 unless this key is held too
+    std::string name; ///< how the game refers to a combined binding, such as "WASD"; may be empty
 
     static ControlBinding ForKey(Key key) { return {.source = Source::Key, .key = key}; }
     static ControlBinding KeyAxes(std::vector<Key> up, std::vector<Key> down, std::vector<Key> left,
@@ -50,11 +54,25 @@ struct ControlBinding {
     static ControlBinding TouchPress(int slot) { return {.source = Source::TouchPress, .slot = slot}; }
     static ControlBinding TouchTap(int slot) { return {.source = Source::TouchTap, .slot = slot}; }
     static ControlBinding ScreenStick() { return {.source = Source::ScreenStick}; }
+    static ControlBinding MouseButton() { return {.source = Source::MouseButton}; }
 
     /// The same binding with a dead zone from min to max (lengths, 0..1).
     ControlBinding WithDeadZone(float min, float max) const {
         ControlBinding copy = *this;
         copy.deadZone = Vector2(min, max);
+        return copy;
+    }
+
+    /// The same binding read only while key is held, such as Ctrl with a click.
+    ControlBinding WithModifier(Key key) const {
+        ControlBinding copy = *this;
+        copy.modifier = key;
+        return copy;
+    }
+
+    ControlBinding Named(std::string bindingName) const {
+        ControlBinding copy = *this;
+        copy.name = std::move(bindingName);
         return copy;
     }
 

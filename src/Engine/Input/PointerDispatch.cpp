@@ -56,14 +56,17 @@ void PointerDispatch::RemoveRaycaster(IRaycaster& raycaster) {
 void PointerDispatch::Run(std::span<const PointerFrame> pointers, bool on, float dragThreshold) {
     std::erase_if(_raycasters, [](const Raycaster& entry) { return entry.owner && !entry.owner->IsAlive(); });
 
-    if (!on) {
+    bool cancelling = !on || _cancelPending;
+    _cancelPending = false;
+    if (cancelling) {
         for (auto& [id, pointer] : _pointers) {
             if (pointer.pressing)
                 Release(pointer, true);
             Leave(pointer);
         }
         _pointers.clear();
-        return;
+        if (!on)
+            return;
     }
 
     std::vector<int> seen;

@@ -38,6 +38,10 @@ public:
     /// Sends this frame's events. With on false, presses in progress end as cancelled, hovered objects are left,
     /// and nothing else is sent until a new press arrives while on.
     void Run(std::span<const PointerFrame> pointers, bool on, float dragThreshold);
+    /// Ends every press in progress as cancelled at the start of the next Run (up and end drag, never a click),
+    /// as switching the events off does; fingers still down then count from their next press. Safe to call from a
+    /// pointer handler, for something that takes over the screen.
+    void CancelPresses() { _cancelPending = true; }
     /// Called when code sent an end drag with this record: the drag of its press is over.
     void EndedByCode(const PointerEvent& record);
 
@@ -75,4 +79,5 @@ private:
     Ref<SceneObject> _lastClickTarget; ///< by any pointer, for counting a series of clicks
     double _lastClickTime = 0;
     int _lastClickCount = 0;
+    bool _cancelPending = false;
 };

@@ -99,6 +99,11 @@ std::vector<RayHit> RaycastThrough(Vector3 origin, Vector3 direction, float maxD
     return MainWorld().RaycastThrough(origin, direction, maxDistance, layerMask, triggers);
 }
 
+int RaycastInto(Vector3 origin, Vector3 direction, float maxDistance, std::span<RayHit> hits, uint32_t layerMask,
+                TriggerHits triggers) {
+    return MainWorld().RaycastInto(origin, direction, maxDistance, hits, layerMask, triggers);
+}
+
 std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask, TriggerHits triggers) {
     return MainWorld().OverlapSphere(centre, radius, layerMask, triggers);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 class Collider;
@@ -57,6 +58,10 @@ std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float maxDistan
 /// Every collider the ray meets, nearest first, each once.
 std::vector<RayHit> RaycastThrough(Vector3 origin, Vector3 direction, float maxDistance = FarDistance,
                                    uint32_t layerMask = AllLayers, TriggerHits triggers = TriggerHits::Include);
+/// The nearest colliders the ray meets, nearest first and each once, written into hits without allocating; gives
+/// how many were written. At most 32 are kept whatever the buffer's size; entries past the count are left alone.
+int RaycastInto(Vector3 origin, Vector3 direction, float maxDistance, std::span<RayHit> hits,
+                uint32_t layerMask = AllLayers, TriggerHits triggers = TriggerHits::Include);
 /// Colliders that overlap the ball, in the order they were made.
 std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask = AllLayers,
                                      TriggerHits triggers = TriggerHits::Include);

@@ -1898,7 +1898,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
             return false;
         return triggers || ours->kind != ProxyKind::Trigger;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    std::optional<Hit> Resolve(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) const {
         PhysicsProxy* ours = ProxyOf(result.m_collisionObject);
         int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         PhysicsColliderRecord* record = nullptr;
@@ -1907,15 +1907,66 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         else if (ours->kind == ProxyKind::Body && index >= 0 && size_t(index) < ours->body->solids.size())
             record = ours->body->solids[size_t(index)];
         if (!record || !((1u << record->layer) & mask))
-            return m_closestHitFraction;
+            return std::nullopt;
         btVector3 normal = normalInWorldSpace
                                ? result.m_hitNormalLocal
                                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        hits.push_back({record, result.m_hitFraction, normal});
+        return Hit{record, result.m_hitFraction, normal};
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        std::optional<Hit> hit = Resolve(result, normalInWorldSpace);
+        if (!hit)
+            return m_closestHitFraction;
+        hits.push_back(*hit);
         if (!all)
             m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         return all ? m_closestHitFraction : result.m_hitFraction;
+    }
+};
+
+// Keeps the nearest few hits, one per collider, in place: a buffered ray query allocates nothing.
+struct NearestRayCollector : btCollisionWorld::RayResultCallback {
+    static constexpr size_t Capacity = 32;
+    RayCollector filter;
+    std::array<RayCollector::Hit, Capacity> hits{};
+    size_t count = 0;
+    size_t limit;
+    NearestRayCollector(uint32_t mask, bool triggers, size_t limit, PhysicsWorld::Impl* world)
+        : filter(mask, triggers, true, world), limit(std::min(limit, Capacity)) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.needsCollision(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        std::optional<RayCollector::Hit> hit = filter.Resolve(result, normalInWorldSpace);
+        if (!hit)
+            return m_closestHitFraction;
+        m_collisionObject = result.m_collisionObject;
+        Keep(*hit);
+        return m_closestHitFraction;
+    }
+    void Keep(const RayCollector::Hit& hit) {
+        auto nearer = [](const RayCollector::Hit& a, const RayCollector::Hit& b) {
+            return a.fraction != b.fraction ? a.fraction < b.fraction : a.record->id < b.record->id;
+        };
+        for (size_t i = 0; i < count; ++i) {
+            if (hits[i].record != hit.record)
+                continue;
+            if (!nearer(hit, hits[i]))
+                return;
+            std::copy(hits.begin() + long(i) + 1, hits.begin() + long(count), hits.begin() + long(i));
+            --count;
+            break;
+        }
+        size_t place = 0;
+        while (place < count && nearer(hits[place], hit))
+            ++place;
+        if (place >= limit)
+            return;
+        if (count == limit)
+            --count;
+        std::copy_backward(hits.begin() + long(place), hits.begin() + long(count), hits.begin() + long(count) + 1);
+        hits[place] = hit;
+        ++count;
     }
 };
 
@@ -1964,6 +2015,23 @@ std::vector<RayHit> PhysicsWorld::RaycastThrough(Vector3 origin, Vector3 directi
         result.push_back(MakeHit(*hit.record, origin, direction, length, hit.fraction, hit.normal));
     }
     return result;
+}
+
+int PhysicsWorld::RaycastInto(Vector3 origin, Vector3 direction, float maxDistance, std::span<RayHit> hits,
+                              uint32_t layerMask, TriggerHits triggers) {
+    float size = glm::length(direction);
+    if (size < 1e-6f || !(maxDistance > 0) || hits.empty())
+        return 0;
+    direction /= size;
+    float length = std::min(maxDistance, Physics::FarDistance);
+    _impl->Sync(false);
+    NearestRayCollector collector(layerMask, triggers == TriggerHits::Include, hits.size(), _impl.get());
+    _impl->world.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
+    for (size_t i = 0; i < collector.count; ++i) {
+        const auto& hit = collector.hits[i];
+        hits[i] = MakeHit(*hit.record, origin, direction, length, hit.fraction, hit.normal);
+    }
+    return int(collector.count);
 }
 
 std::optional<RayHit> PhysicsWorld::RaycastOne(const Collider& collider, Vector3 origin, Vector3 direction,

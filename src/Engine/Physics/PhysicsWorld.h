@@ -3,6 +3,7 @@
 #include "Engine/Physics/Physics.h"
 
 #include <memory>
+#include <span>
 
 class Scene;
 class PhysicsSystem;
@@ -33,6 +34,9 @@ public:
                                        TriggerHits triggers = TriggerHits::Include);
     std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask = Physics::AllLayers,
                                          TriggerHits triggers = TriggerHits::Include);
+    /// As Physics::RaycastInto, in this world.
+    int RaycastInto(Vector3 origin, Vector3 direction, float maxDistance, std::span<RayHit> hits,
+                    uint32_t layerMask = Physics::AllLayers, TriggerHits triggers = TriggerHits::Include);
 
     /// nullptr for the main world.
     Scene* GetScene() const;

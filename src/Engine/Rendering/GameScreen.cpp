@@ -6,6 +6,7 @@ namespace {
 
 struct ScreenState {
     glm::ivec2 windowSize{GameScreen::Width, GameScreen::Height};
+    Rect safeArea{0.0f, 0.0f, float(GameScreen::Width), float(GameScreen::Height)};
 };
 
 RunStatic<ScreenState> state;
@@ -18,6 +19,18 @@ glm::ivec2 GameScreen::WindowSize() {
 
 void GameScreen::SetWindowSize(glm::ivec2 size) {
     state->windowSize = glm::max(size, glm::ivec2(1));
+}
+
+Rect GameScreen::SafeArea() {
+    return state->safeArea;
+}
+
+void GameScreen::SetSafeArea(Rect area) {
+    const float left = glm::clamp(area.x, 0.0f, float(Width));
+    const float bottom = glm::clamp(area.y, 0.0f, float(Height));
+    const float right = glm::clamp(area.x + area.width, left, float(Width));
+    const float top = glm::clamp(area.y + area.height, bottom, float(Height));
+    state->safeArea = {left, bottom, right - left, top - bottom};
 }
 
 PixelRect GameScreen::Letterbox() {

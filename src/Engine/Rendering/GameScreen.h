@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector.h"
 
 /// A rectangle of whole pixels from the bottom-left corner.
@@ -32,4 +33,10 @@ public:
     /// map outside 0..Width or 0..Height.
     static Vector2 WindowToScreen(Vector2 windowPoint);
     static Vector2 ScreenToWindow(Vector2 screenPoint);
+
+    /// The part of the game screen, in its pixels, that no notch or rounded corner covers: the whole screen on
+    /// a desktop window.
+    static Rect SafeArea();
+    /// Set by the platform, or by a test standing in for a phone; clipped to the screen.
+    static void SetSafeArea(Rect area);
 };

@@ -6,6 +6,7 @@
 #include "Engine/System/Log.h"
 
 #include <GLES3/gl3.h>
+#include <glm/glm.hpp>
 
 #include <vector>
 
@@ -99,6 +100,10 @@ GpuResources::~GpuResources() {
         glDeleteTextures(1, &_shadowTexture);
     if (_shadowFramebuffer)
         glDeleteFramebuffers(1, &_shadowFramebuffer);
+    if (_depthCopyTexture)
+        glDeleteTextures(1, &_depthCopyTexture);
+    if (_depthCopyFramebuffer)
+        glDeleteFramebuffers(1, &_depthCopyFramebuffer);
     glDeleteBuffers(2, _stream);
     glDeleteVertexArrays(1, &_quadArray);
 }
@@ -321,6 +326,27 @@ unsigned GpuResources::ShadowFramebuffer(int size) {
         _shadowSize = size;
     }
     return _shadowFramebuffer;
+}
+
+unsigned GpuResources::DepthCopyFramebuffer(glm::ivec2 size) {
+    if (size.x > _depthCopySize.x || size.y > _depthCopySize.y) {
+        _depthCopySize = glm::max(size, _depthCopySize);
+        if (_depthCopyTexture)
+            glDeleteTextures(1, &_depthCopyTexture);
+        if (!_depthCopyFramebuffer)
+            glGenFramebuffers(1, &_depthCopyFramebuffer);
+        glGenTextures(1, &_depthCopyTexture);
+        glBindTexture(GL_TEXTURE_2D, _depthCopyTexture);
+        // The same format as every picture's depth, as copying between them needs.
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, _depthCopySize.x, _depthCopySize.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, _depthCopyFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depthCopyTexture, 0);
+    }
+    return _depthCopyFramebuffer;
 }
 
 void GpuResources::Collect() {

@@ -69,6 +69,10 @@ public:
     unsigned ShadowTexture() const { return _shadowTexture; }
     /// A one-pixel shadow map that shadows nothing, for passes without shadows.
     unsigned NoShadowTexture() const { return _noShadow; }
+    /// A single-sampled depth and stencil texture of at least the given size with the framebuffer that holds it,
+    /// for keeping a copy of a picture's depth while the interface draws into it.
+    unsigned DepthCopyFramebuffer(glm::ivec2 size);
+    unsigned DepthCopyTexture() const { return _depthCopyTexture; }
 
     /// A buffer for per-draw data that is refilled as it goes (instance matrices, interface quads).
     unsigned StreamBuffer(int which) const { return _stream[which]; }
@@ -101,6 +105,9 @@ private:
     unsigned _shadowTexture = 0;
     unsigned _shadowFramebuffer = 0;
     int _shadowSize = 0;
+    unsigned _depthCopyTexture = 0;
+    unsigned _depthCopyFramebuffer = 0;
+    glm::ivec2 _depthCopySize{0, 0};
     unsigned _stream[2] = {0, 0};
     unsigned _quadArray = 0;
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+
 Image::Image(int width, int height, glm::u8vec4 fill) : width(std::max(width, 0)), height(std::max(height, 0)) {
     pixels.resize(static_cast<std::size_t>(this->width) * static_cast<std::size_t>(this->height) * 4);
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
@@ -44,4 +46,61 @@ bool SaveImagePng(const Image& image, const std::string& path) {
     bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
+}
+
+void SpreadColourIntoClear(Image& image) {
+    if (image.IsEmpty())
+        return;
+    const int width = image.width, height = image.height;
+    auto at = [&](int x, int y) { return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4; };
+    std::vector<std::uint8_t> known(static_cast<std::size_t>(width) * height);
+    glm::dvec3 total(0.0);
+    std::size_t visible = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (image.pixels[at(x, y) + 3] > 0) {
+                known[static_cast<std::size_t>(y) * width + x] = 1;
+                total += glm::dvec3(image.pixels[at(x, y)], image.pixels[at(x, y) + 1], image.pixels[at(x, y) + 2]);
+                ++visible;
+            }
+    if (visible == 0)
+        return;
+    // Rings grow outward one pixel a pass, each pixel taking the mean of its known neighbours; past the rings
+    // that matter for the smallest mipmaps the rest takes the picture's mean colour.
+    constexpr int MaxRings = 32;
+    std::vector<std::size_t> ring;
+    for (int pass = 0; pass < MaxRings; ++pass) {
+        ring.clear();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (known[static_cast<std::size_t>(y) * width + x])
+                    continue;
+                glm::ivec3 sum(0);
+                int count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= width || ny >= height ||
+                            known[static_cast<std::size_t>(ny) * width + nx] != 1)
+                            continue;
+                        sum += glm::ivec3(image.pixels[at(nx, ny)], image.pixels[at(nx, ny) + 1],
+                                          image.pixels[at(nx, ny) + 2]);
+                        ++count;
+                    }
+                if (count == 0)
+                    continue;
+                for (int c = 0; c < 3; ++c)
+                    image.pixels[at(x, y) + c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+                ring.push_back(static_cast<std::size_t>(y) * width + x);
+            }
+        if (ring.empty())
+            return;
+        for (std::size_t index : ring)
+            known[index] = 1;
+    }
+    glm::dvec3 mean = total / static_cast<double>(visible);
+    for (std::size_t index = 0; index < known.size(); ++index)
+        if (!known[index])
+            for (int c = 0; c < 3; ++c)
+                image.pixels[index * 4 + c] = static_cast<std::uint8_t>(std::lround(mean[c]));
 }

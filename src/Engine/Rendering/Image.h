@@ -36,5 +36,9 @@ struct Image {
     bool HasVisiblePixels() const;
 };
 
+/// Gives fully transparent pixels the colour of the nearest visible ones, keeping their alpha at 0, so that
+/// filtering and mipmaps do not darken or tint the edges of shapes. A picture with no visible pixel is left as it is.
+void SpreadColourIntoClear(Image& image);
+
 /// Writes a picture as a PNG file; false when it is empty or the file cannot be written.
 bool SaveImagePng(const Image& image, const std::string& path);

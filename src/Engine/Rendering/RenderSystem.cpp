@@ -14,6 +14,7 @@
 #include "Engine/Rendering/TargetTexture.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/System/Log.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -116,8 +117,8 @@ void ApplyBlend(BlendMode blend) {
     }
 }
 
-void ApplyState(const Material& material, bool twoSided, bool mirrored) {
-    ApplyBlend(material.Blend());
+void ApplyState(const Material& material, bool twoSided, bool mirrored, bool faded) {
+    ApplyBlend(faded && material.Blend() == BlendMode::Opaque ? BlendMode::Alpha : material.Blend());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(CompareOf(material.DepthTest()));
     glDepthMask(material.DepthWrite() ? GL_TRUE : GL_FALSE);
@@ -186,6 +187,7 @@ struct RenderSystem::Item {
     bool twoSided = false;
     bool receivesShadows = true;
     int sortingOrder = 0; ///< breaks ties of depth among transparent things: higher draws later
+    float alpha = 1.0f; ///< the interface's fading; below 1 an opaque material is blended
 };
 
 /// What every draw of one camera shares.
@@ -292,7 +294,7 @@ void RenderSystem::DrawFrame() {
             painter->PaintOverScreen(*this);
         Matrix4 toClip =
             glm::orthoLH_NO(0.0f, float(GameScreen::Width), 0.0f, float(GameScreen::Height), -1000.0f, 1000.0f);
-        DrawQuadsNow(_overlay, toClip);
+        DrawQuadsNow(_overlay, toClip, false);
         _overlay.Clear();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -553,8 +555,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    if (auto* painter = World::Current().GetSystem<InterfacePainter>())
+    if (auto* painter = World::Current().GetSystem<InterfacePainter>()) {
+        glm::ivec2 pictureSize = gpuTarget ? gpuTarget->size : _device->Size();
+        _painted = {true, false, framebuffer, area.x, area.y, area.width, area.height, pictureSize};
         painter->PaintOverCamera(*this, camera);
+        _painted = {};
+    }
 
     World::Guard(camera, "after draw", [&] { camera.AfterDraw.Raise(camera); });
 
@@ -617,6 +623,10 @@ void RenderSystem::DrawRun(Pass& pass, const std::vector<Item>& items, size_t be
             glUniform4fv(at, 1, glm::value_ptr(value));
     SetUniform(*program, "uShadow", pass.shadows && first.receivesShadows ? pass.shadow : Vector4(0.0f));
     SetUniform(*program, "uOpaque", material.IsTransparent() ? 0.0f : 1.0f);
+    float fade = std::clamp(first.alpha, 0.0f, 1.0f);
+    bool faded = fade < 1.0f;
+    SetUniform(*program, "uTint",
+               material.Blend() == BlendMode::Premultiplied ? Vector4(fade) : Vector4(1.0f, 1.0f, 1.0f, fade));
     for (const auto& [name, unit] : program->samplerUnits) {
         glActiveTexture(GL_TEXTURE0 + GLenum(unit));
         if (name == "uShadowMap")
@@ -625,7 +635,7 @@ void RenderSystem::DrawRun(Pass& pass, const std::vector<Item>& items, size_t be
             glBindTexture(GL_TEXTURE_2D, _gpu->TextureFor(material.GetTexture(name.substr(2)).Get()));
     }
     glActiveTexture(GL_TEXTURE0);
-    ApplyState(material, first.twoSided, first.mirrored);
+    ApplyState(material, first.twoSided, first.mirrored, faded);
     std::vector<float> matrices;
     matrices.reserve((end - begin) * InstanceFloats);
     for (size_t i = begin; i < end; ++i) {
@@ -638,11 +648,19 @@ void RenderSystem::DrawRun(Pass& pass, const std::vector<Item>& items, size_t be
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, InstanceFloats * sizeof(float),
                               reinterpret_cast<const void*>(column * 4 * sizeof(float)));
+    if (faded && material.DepthWrite()) {
+        // Depth first, so that blending shows only the nearest surface and not the far side through it.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - begin));
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthFunc(GL_LEQUAL);
+        CountDraw(gpu->indexCount, int(end - begin));
+    }
     glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - begin));
     CountDraw(gpu->indexCount, int(end - begin));
 }
 
-void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera, std::optional<Vector4> clip) {
+void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera, const OnTopDrawing& how) {
     if (!_device)
         return;
     _device->MakeCurrent();
@@ -656,29 +674,32 @@ void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera, std::o
         const Material* material = materialRef.Get();
         const ShaderInfo* shader = material ? ShaderLibrary::Find(material->Shader()) : nullptr;
         if (shader)
-            items.push_back({mesh, material, shader, model, 0.0f, mirrored, drawable.IsTwoSided(), false});
+            items.push_back(
+                {mesh, material, shader, model, 0.0f, mirrored, drawable.IsTwoSided(), false, 0, how.alpha});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.material->RenderQueue() < b.material->RenderQueue();
     });
-    DrawOnTop(camera, items, clip);
+    DrawOnTop(camera, items, how, drawable.WorldBounds());
 }
 
-void RenderSystem::DrawParticles(const ParticleSystem& system, const Camera& camera, std::optional<Vector4> clip) {
+void RenderSystem::DrawParticles(const ParticleSystem& system, const Camera& camera, const OnTopDrawing& how) {
     if (!_device)
         return;
     _device->MakeCurrent();
     std::vector<Item> items;
     for (const ParticleDraw& draw : _particles->BuildOne(system, camera))
         if (const ShaderInfo* shader = ShaderLibrary::Find(draw.material->Shader()))
-            items.push_back(
-                {draw.mesh, draw.material, shader, Matrix4(1.0f), 0.0f, false, true, false, draw.sortingOrder});
-    DrawOnTop(camera, items, clip);
+            items.push_back({draw.mesh, draw.material, shader, Matrix4(1.0f), 0.0f, false, true, false,
+                             draw.sortingOrder, how.alpha});
+    DrawOnTop(camera, items, how);
 }
 
-void RenderSystem::DrawOnTop(const Camera& camera, const std::vector<Item>& items, std::optional<Vector4> clip) {
-    if (items.empty())
+void RenderSystem::DrawOnTop(const Camera& camera, const std::vector<Item>& items, const OnTopDrawing& how,
+                             std::optional<MeshBounds> bounds) {
+    if (items.empty() || how.alpha <= 0.0f)
         return;
+    const std::optional<Vector4>& clip = how.clip;
     Pass pass;
     pass.viewProjection = camera.ViewProjection();
     pass.cameraPosition = camera.Position();
@@ -708,14 +729,22 @@ void RenderSystem::DrawOnTop(const Camera& camera, const std::vector<Item>& item
         glEnable(GL_SCISSOR_TEST);
         glScissor(x0, y0, x1 - x0, y1 - y0);
     }
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    bool writesDepth = std::any_of(items.begin(), items.end(), [](const Item& item) {
+        return item.material->DepthWrite() && item.material->DepthTest() != CompareFunction::Never;
+    });
+    bool inScene = how.sceneDepth && (!writesDepth || SaveSceneDepth());
+    if (!inScene) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     for (size_t i = 0; i < items.size(); ++i)
         DrawRun(pass, items, i, i + 1);
     glBindVertexArray(0);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    if (inScene && writesDepth)
+        RestoreSceneDepth(camera, bounds);
     if (clip) {
         glScissor(box[0], box[1], box[2], box[3]);
         if (!scissored)
@@ -723,14 +752,111 @@ void RenderSystem::DrawOnTop(const Camera& camera, const std::vector<Item>& item
     }
 }
 
-void RenderSystem::DrawQuads(const QuadBatch& batch, const Matrix4& toClip) {
+void RenderSystem::DrawQuads(const QuadBatch& batch, const Matrix4& toClip, bool sceneDepth) {
     if (!_device)
         return;
     _device->MakeCurrent();
-    DrawQuadsNow(batch, toClip);
+    DrawQuadsNow(batch, toClip, sceneDepth && _painted.active);
 }
 
-void RenderSystem::DrawQuadsNow(const QuadBatch& batch, const Matrix4& toClip) {
+bool RenderSystem::SaveSceneDepth() {
+    if (!_painted.active || _depthCopyRefused)
+        return false;
+    if (_painted.saved)
+        return true;
+    GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLuint copy = _gpu->DepthCopyFramebuffer(_painted.size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _painted.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
+    int x1 = _painted.x + _painted.width, y1 = _painted.y + _painted.height;
+    glBlitFramebuffer(_painted.x, _painted.y, x1, y1, _painted.x, _painted.y, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    bool copied = glGetError() == GL_NO_ERROR;
+    glBindFramebuffer(GL_FRAMEBUFFER, _painted.framebuffer);
+    if (scissored)
+        glEnable(GL_SCISSOR_TEST);
+    if (!copied) {
+        // A picture whose depth cannot be copied keeps the older way: the interface drawn over the scene.
+        Log::Warning("the picture's depth cannot be copied; camera and world canvases are drawn over their scenes");
+        _depthCopyRefused = true;
+        _painted.active = false;
+        return false;
+    }
+    _painted.saved = true;
+    return true;
+}
+
+void RenderSystem::RestoreSceneDepth(const Camera& camera, std::optional<MeshBounds> bounds) {
+    const GpuProgram* program = _gpu->ProgramFor(ShaderLibrary::DepthRestore(), {});
+    if (!program)
+        return;
+    // Only where the drawing can have written depth: its bounds as the camera sees them, when they lie in front.
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (!scissored) {
+        box[0] = _painted.x;
+        box[1] = _painted.y;
+        box[2] = _painted.width;
+        box[3] = _painted.height;
+    }
+    int x0 = box[0], y0 = box[1], x1 = box[0] + box[2], y1 = box[1] + box[3];
+    if (bounds && !bounds->IsEmpty()) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        bool inFront = true;
+        const Matrix4 toClip = camera.ViewProjection();
+        for (int i = 0; i < 8 && inFront; ++i) {
+            Vector3 corner{i & 1 ? bounds->max.x : bounds->min.x, i & 2 ? bounds->max.y : bounds->min.y,
+                           i & 4 ? bounds->max.z : bounds->min.z};
+            Vector4 clipped = toClip * Vector4(corner, 1.0f);
+            inFront = clipped.w > 1e-4f;
+            Vector2 ndc = Vector2(clipped) / clipped.w;
+            low = glm::min(low, ndc);
+            high = glm::max(high, ndc);
+        }
+        if (inFront) {
+            auto toPixels = [&](Vector2 ndc) {
+                return Vector2(float(_painted.x), float(_painted.y)) +
+                       (ndc * 0.5f + 0.5f) * Vector2(float(_painted.width), float(_painted.height));
+            };
+            Vector2 from = glm::floor(toPixels(low)) - 1.0f, to = glm::ceil(toPixels(high)) + 1.0f;
+            x0 = std::max(x0, int(std::clamp(from.x, -1e6f, 1e6f)));
+            y0 = std::max(y0, int(std::clamp(from.y, -1e6f, 1e6f)));
+            x1 = std::min(x1, int(std::clamp(to.x, -1e6f, 1e6f)));
+            y1 = std::min(y1, int(std::clamp(to.y, -1e6f, 1e6f)));
+        }
+    }
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glUseProgram(program->program);
+    auto unit = program->samplerUnits.find("uSavedDepth");
+    glActiveTexture(GL_TEXTURE0 + GLenum(unit == program->samplerUnits.end() ? 0 : unit->second));
+    glBindTexture(GL_TEXTURE_2D, _gpu->DepthCopyTexture());
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(_gpu->QuadVertexArray());
+    for (GLuint location = 0; location < 16; ++location)
+        glDisableVertexAttribArray(location);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissored)
+        glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderSystem::DrawQuadsNow(const QuadBatch& batch, const Matrix4& toClip, bool sceneDepth) {
     const auto& quads = batch.Quads();
     if (quads.empty())
         return;
@@ -754,7 +880,12 @@ void RenderSystem::DrawQuadsNow(const QuadBatch& batch, const Matrix4& toClip) {
     glUseProgram(program->program);
     SetUniform(*program, "uViewProjection", toClip);
     ApplyBlend(BlendMode::Alpha);
-    glDisable(GL_DEPTH_TEST);
+    if (sceneDepth) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);

@@ -3,6 +3,7 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Rendering/GraphicsDevice.h"
 #include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/MeshData.h"
 #include "Engine/Rendering/QuadBatch.h"
 #include "Engine/Scene/World.h"
 
@@ -27,6 +28,21 @@ public:
     virtual void PaintOverCamera(RenderSystem& renderer, Camera& camera) {}
     /// After every camera and before the overlay's quads, into the game screen's part of the picture.
     virtual void PaintOverScreen(RenderSystem& renderer) {}
+};
+
+/// How a mesh or particle system inside the interface is drawn over what is there.
+struct OnTopDrawing {
+    /// Nothing is drawn outside it: x, y, width, height in the camera's screen pixels (game-screen pixels, or the
+    /// target texture's).
+    std::optional<Vector4> clip;
+    /// 0..1, multiplied into the alpha of what it draws; below 1 an opaque material is blended, and only the
+    /// nearest surface of the mesh shows.
+    float alpha = 1.0f;
+    /// False: the depth buffer is cleared first, so the drawing hides only parts of itself and covers what was
+    /// drawn before (over the screen). True, while painting over a camera: it is hidden where that camera's scene
+    /// lies nearer, and afterwards the depth holds the scene's alone again, so that what the interface draws later
+    /// still covers it.
+    bool sceneDepth = false;
 };
 
 /// What one frame drew, counted over every camera and the overlay but not the shadow pass.
@@ -61,18 +77,16 @@ public:
     /// Interface quads in game screen pixels, drawn over every camera at the end of the frame and then emptied.
     QuadBatch& Overlay() { return _overlay; }
     /// Draws quads now into whatever is being drawn (for a camera's hooks), with a matrix from their space to clip
-    /// space. They are drawn in order, without depth, blended by alpha.
-    void DrawQuads(const QuadBatch& batch, const Matrix4& toClip);
+    /// space. They are drawn in order, blended by alpha, and write no depth; with sceneDepth they are hidden where
+    /// the scene that the camera being painted over drew lies nearer, otherwise depth is ignored.
+    void DrawQuads(const QuadBatch& batch, const Matrix4& toClip, bool sceneDepth = false);
 
     /// Draws one drawable now into whatever is being drawn, as the camera sees it (the camera may be a template
-    /// that never draws by itself), lit by the key light without shadows. The depth buffer is cleared first, so the
-    /// drawable hides only parts of itself and covers what was drawn before: for meshes inside the interface.
-    /// Nothing is drawn outside clip: x, y, width, height in the camera's screen pixels (game-screen pixels, or the
-    /// target texture's).
-    void DrawDrawable(Drawable& drawable, const Camera& camera, std::optional<Vector4> clip = std::nullopt);
+    /// that never draws by itself), lit by the key light without shadows: for meshes inside the interface.
+    void DrawDrawable(Drawable& drawable, const Camera& camera, const OnTopDrawing& how = {});
     /// Draws one particle system now in the same way, its billboards facing the camera, whether or not cameras
     /// draw it by themselves: for particles inside the interface.
-    void DrawParticles(const ParticleSystem& system, const Camera& camera, std::optional<Vector4> clip = std::nullopt);
+    void DrawParticles(const ParticleSystem& system, const Camera& camera, const OnTopDrawing& how = {});
 
     /// The last frame's counts, and the most seen in one frame since the start.
     const DrawStats& LastFrame() const { return _last; }
@@ -98,9 +112,15 @@ private:
     /// The first enabled light, whose direction and colour go into the pass; nullptr for none.
     const Light* KeyLight(Pass& pass) const;
     void DrawRun(Pass& pass, const std::vector<Item>& items, size_t begin, size_t end);
-    void DrawQuadsNow(const QuadBatch& batch, const Matrix4& toClip);
-    /// Draws the items in their order over a cleared depth buffer, inside clip, for the interface's meshes.
-    void DrawOnTop(const Camera& camera, const std::vector<Item>& items, std::optional<Vector4> clip);
+    void DrawQuadsNow(const QuadBatch& batch, const Matrix4& toClip, bool sceneDepth);
+    /// Draws the items in their order for the interface's meshes, as how says.
+    void DrawOnTop(const Camera& camera, const std::vector<Item>& items, const OnTopDrawing& how,
+                   std::optional<MeshBounds> bounds = std::nullopt);
+    /// Keeps a copy of the depth of the camera being painted over, once per camera.
+    bool SaveSceneDepth();
+    /// Writes the kept copy back inside the current scissor, and within the camera's view of bounds (world space)
+    /// when they are given.
+    void RestoreSceneDepth(const Camera& camera, std::optional<MeshBounds> bounds);
 
     std::unique_ptr<GraphicsDevice> _device;
     std::unique_ptr<GpuResources> _gpu;
@@ -111,6 +131,15 @@ private:
     int _peakDrawCalls = 0;
     int64_t _peakTriangles = 0;
     bool _inFrame = false;
+    /// The camera picture being painted over by the interface: where its depth is, and whether it was copied.
+    struct PaintedPicture {
+        bool active = false;
+        bool saved = false;
+        unsigned framebuffer = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+        glm::ivec2 size{0, 0};
+    } _painted;
     uint64_t _framesDrawn = 0;
     double _lastDrawMilliseconds = 0.0;
+    bool _depthCopyRefused = false; ///< the driver would not copy the picture's depth once, so it is not tried again
 };

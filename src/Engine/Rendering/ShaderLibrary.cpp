@@ -32,7 +32,8 @@ void main() {
 )";
 
 // Soft, glossy toys: a warm wrapped key light with filtered shadows, sky and ground ambient, a tight highlight and a
-// faint rim. Content colours are in gamma space; the light is summed in linear space and written back in gamma.
+// faint rim. With SF_COLOR_LERP the surface blends toward lerpColor by _LerpValue, which makes a good pulse. Content
+// colours are in gamma space; the light is summed in linear space and written back in gamma.
 const char* const ToyFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -50,7 +51,10 @@ uniform float m_glossStrength;
 uniform float m_rim;
 uniform float m_wrap;
 uniform vec4 m_emission;
+uniform vec4 m_lerpColor;
+uniform float m__LerpValue;
 uniform float uOpaque;
+uniform vec4 uTint; // the interface's fading, multiplied into the output
 
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
@@ -97,6 +101,9 @@ void main() {
     if (base.a < 0.5)
         discard;
 #endif
+#ifdef SF_COLOR_LERP
+    base.rgb = mix(base.rgb, m_lerpColor.rgb, clamp(m__LerpValue, 0.0, 1.0));
+#endif
     vec3 albedo = ToLinear(base.rgb);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing)
@@ -119,7 +126,7 @@ void main() {
         float amount = clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
         color = mix(color, ToLinear(uFogColor), amount);
     }
-    outColor = vec4(ToGamma(Shoulder(color)), mix(base.a, 1.0, uOpaque));
+    outColor = vec4(ToGamma(Shoulder(color)), mix(base.a, 1.0, uOpaque)) * uTint;
 }
 )";
 
@@ -135,6 +142,7 @@ out vec4 outColor;
 uniform vec4 m_color;
 uniform sampler2D m_mainTexture;
 uniform float uOpaque;
+uniform vec4 uTint; // the interface's fading, multiplied into the output
 
 void main() {
     vec4 color = vColor * texture(m_mainTexture, vUv) * m_color;
@@ -143,7 +151,7 @@ void main() {
     if (color.a < 0.5)
         discard;
 #endif
-    outColor = color;
+    outColor = color * uTint;
 }
 )";
 
@@ -188,6 +196,26 @@ void main() {
 }
 )";
 
+// Text from a glyph atlas: the atlas's coverage tinted by the vertex colour, faded as a whole by one value.
+const char* const AtlasTextFragment = R"(
+precision highp float;
+
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 outColor;
+
+uniform sampler2D m_mainTexture;
+uniform float m__AlphaColor;
+
+void main() {
+    vec4 color = vColor * texture(m_mainTexture, vUv);
+    color.a *= m__AlphaColor;
+    outColor = color;
+}
+)";
+
 const char* const ShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in vec4 aModel0;
@@ -208,9 +236,28 @@ precision mediump float;
 void main() {}
 )";
 
+// One triangle over the whole viewport that writes a saved copy of the picture's depth back, pixel for pixel.
+const char* const DepthRestoreVertex = R"(
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 4) - 1.0, float((gl_VertexID & 2) * 2) - 1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* const DepthRestoreFragment = R"(
+precision highp float;
+
+uniform highp sampler2D uSavedDepth;
+
+void main() {
+    gl_FragDepth = texelFetch(uSavedDepth, ivec2(gl_FragCoord.xy), 0).r;
+}
+)";
+
 const std::map<std::string, float> ToyFloats = {
-    {"gloss", 0.55f}, {"glossStrength", 0.6f}, {"rim", 0.25f}, {"wrap", 0.3f}};
-const std::map<std::string, Color> ToyColors = {{"color", Color::White}, {"emission", Color::Clear}};
+    {"_LerpValue", 0.0f}, {"gloss", 0.55f}, {"glossStrength", 0.6f}, {"rim", 0.25f}, {"wrap", 0.3f}};
+const std::map<std::string, Color> ToyColors = {
+    {"color", Color::White}, {"emission", Color::Clear}, {"lerpColor", Color::White}};
 const std::map<std::string, Color> PlainColors = {{"color", Color::White}};
 
 std::vector<ShaderInfo> MakeShaders() {
@@ -249,6 +296,16 @@ std::vector<ShaderInfo> MakeShaders() {
                        PlainColors,
                        InterfaceVertex,
                        InterfaceFragment});
+    shaders.push_back({"QuibText/Alpha",
+                       ShaderKind::Unlit,
+                       3000,
+                       BlendMode::Alpha,
+                       false,
+                       CullMode::Off,
+                       {{"_AlphaColor", 1.0f}},
+                       PlainColors,
+                       MeshVertex,
+                       AtlasTextFragment});
     return shaders;
 }
 
@@ -278,4 +335,11 @@ const ShaderInfo& ShaderLibrary::ShadowCaster() {
         "Shadow Caster", ShaderKind::Unlit, 2000, BlendMode::Opaque, true, CullMode::Off, {}, {},
         ShadowVertex,    ShadowFragment};
     return caster;
+}
+
+const ShaderInfo& ShaderLibrary::DepthRestore() {
+    static const ShaderInfo restore{
+        "Depth Restore",    ShaderKind::Unlit,   2000, BlendMode::Opaque, true, CullMode::Off, {}, {},
+        DepthRestoreVertex, DepthRestoreFragment};
+    return restore;
 }

@@ -30,7 +30,8 @@ struct ShaderInfo {
     const char* fragmentSource = nullptr;
 };
 
-/// The shaders that materials can name: "Toy", "Toy Transparent", "Unlit", "Unlit Transparent" and "Interface".
+/// The shaders that materials can name: "Toy", "Toy Transparent", "Unlit", "Unlit Transparent", "Interface" and
+/// "QuibText/Alpha" (glyph-atlas text in the scene, faded by its float "_AlphaColor").
 class ShaderLibrary {
 public:
     /// nullptr for a name that is not one of ours.
@@ -38,4 +39,6 @@ public:
     static std::vector<std::string> Names();
     /// The depth-only program of the shadow pass.
     static const ShaderInfo& ShadowCaster();
+    /// Writes a saved copy of a picture's depth back into it (the copy bound as "uSavedDepth").
+    static const ShaderInfo& DepthRestore();
 };

@@ -133,3 +133,44 @@ Image RasterizeSvg(std::string_view svg, int width, int height) {
     image.slice = Slice(tag, units ? static_cast<float>(image.width) / *units : 1.0f);
     return image;
 }
+
+SvgTextureOptions ReadSvgTextureOptions(std::string_view svg) {
+    std::string_view tag = RootTag(svg);
+    if (tag.empty())
+        throw std::runtime_error("not an SVG document: it has no <svg> element");
+    SvgTextureOptions options;
+    if (std::optional<std::string_view> size = Attribute(tag, "data-size")) {
+        std::vector<float> v = Numbers(*size);
+        bool fits = !v.empty() && v.size() <= 2 && std::all_of(v.begin(), v.end(), [](float side) {
+            return side >= 0.0f && side <= static_cast<float>(MaxSide);
+        });
+        if (!fits || (v.size() == 2 && v[0] == 0.0f && v[1] == 0.0f) || (v.size() == 1 && v[0] == 0.0f))
+            throw std::runtime_error(
+                fmt::format("data-size \"{}\" needs a width and an optional height of 1 to {} pixels", *size, MaxSide));
+        options.width = static_cast<int>(std::lround(v[0]));
+        options.height = v.size() > 1 ? static_cast<int>(std::lround(v[1])) : 0;
+    }
+    if (std::optional<std::string_view> filter = Attribute(tag, "data-filter")) {
+        if (*filter == "mipmapped")
+            options.filter = TextureFilter::Mipmapped;
+        else if (*filter == "linear")
+            options.filter = TextureFilter::Linear;
+        else if (*filter == "nearest")
+            options.filter = TextureFilter::Nearest;
+        else
+            throw std::runtime_error(
+                fmt::format("data-filter \"{}\" is none of \"mipmapped\", \"linear\" and \"nearest\"", *filter));
+    }
+    if (std::optional<std::string_view> wrap = Attribute(tag, "data-wrap")) {
+        if (*wrap == "clamp")
+            options.wrap = TextureWrap::Clamp;
+        else if (*wrap == "repeat")
+            options.wrap = TextureWrap::Repeat;
+        else if (*wrap == "mirror")
+            options.wrap = TextureWrap::Mirror;
+        else
+            throw std::runtime_error(
+                fmt::format("data-wrap \"{}\" is none of \"clamp\", \"repeat\" and \"mirror\"", *wrap));
+    }
+    return options;
+}

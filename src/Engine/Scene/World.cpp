@@ -547,7 +547,9 @@ public:
 
 SceneObject& World::Clone(const SceneObject& original, const ClonePlacement& placement) {
     TreeCopy copy;
-    Scene* scene = placement.parent ? placement.parent->Owner()._scene : &ActiveScene();
+    Scene* scene = placement.parent  ? placement.parent->Owner()._scene
+                   : placement.scene ? placement.scene
+                                     : &ActiveScene();
     bool intoTemplates = placement.parent && placement.parent->Owner().IsTemplate();
 
     // Build the copy's tree with bare components first, so that every reference has somewhere to point.

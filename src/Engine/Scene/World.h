@@ -38,7 +38,8 @@ public:
 
 /// How a clone is placed.
 struct ClonePlacement {
-    Transform* parent = nullptr; ///< nullptr: a root of the active scene
+    Transform* parent = nullptr; ///< nullptr: a root of scene
+    Scene* scene = nullptr; ///< where a copy without a parent goes; nullptr: the active scene
     /// Keep the original's world pose instead of its local pose under the new parent.
     bool keepWorldPose = false;
     std::optional<Vector3> position; ///< world position, when given

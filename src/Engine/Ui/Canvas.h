@@ -14,8 +14,8 @@ enum class CanvasMode { Overlay, Camera, World };
 /// game screen in its pixels (1080 x 1920), a camera canvas covers its camera's picture at the plane distance,
 /// and a world canvas keeps the rectangle it is given. A nested canvas draws with its parent in tree order, unless
 /// it has an order of its own, when it is sorted by that order among the canvases drawn onto the same picture.
-/// Camera and world canvases are drawn after their camera's scene, over it (the scene's depth does not hide them):
-/// among themselves by order, then the farther first.
+/// Camera and world canvases are drawn after their camera's scene and within its depth: nearer 3D things hide
+/// them, and they cover farther ones. Among themselves they draw by order, then the farther first.
 class Canvas : public Component {
 public:
     static void Describe(Fields<Canvas>& fields);

@@ -41,6 +41,7 @@ struct InterfaceSystem::Step {
     Ref<Drawable> drawable;
     Ref<ParticleSystem> particles;
     std::optional<Rect> clip; ///< in the root canvas's space
+    float alpha = 1.0f; ///< the groups' product, for the mesh or particles
 };
 
 /// What one canvas, or a nested canvas with its own order, draws.
@@ -207,19 +208,20 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
             drawable->SetDrawnByCameras(false);
             _inCanvases.emplace_back(drawable);
             if (state.alpha > 0.0f && _drawing)
-                _layers[state.layer].steps.push_back({{}, drawable, {}, state.clip});
+                _layers[state.layer].steps.push_back({{}, drawable, {}, state.clip, state.alpha});
         } else if (auto* system = dynamic_cast<ParticleSystem*>(part); system && part->Enabled()) {
             system->SetDrawnByCameras(false);
             _particlesInCanvases.emplace_back(system);
             if (state.alpha > 0.0f && _drawing)
-                _layers[state.layer].steps.push_back({{}, {}, system, state.clip});
+                _layers[state.layer].steps.push_back({{}, {}, system, state.clip, state.alpha});
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i)
         Walk(object.Child(i), state);
 }
 
-void InterfaceSystem::Paint(RenderSystem& renderer, const std::vector<const Layer*>& layers, const Camera& view) {
+void InterfaceSystem::Paint(RenderSystem& renderer, const std::vector<const Layer*>& layers, const Camera& view,
+                            bool sceneDepth) {
     for (const Layer* layer : layers) {
         Canvas* root = layer->root.Get();
         if (!root)
@@ -228,14 +230,16 @@ void InterfaceSystem::Paint(RenderSystem& renderer, const std::vector<const Laye
         Matrix4 toClip = view.ViewProjection() * rootToWorld;
         for (const Step& step : layer->steps) {
             if (!step.drawable && !step.particles) {
-                renderer.DrawQuads(step.quads, toClip);
+                renderer.DrawQuads(step.quads, toClip, sceneDepth);
                 continue;
             }
             Drawable* drawable = step.drawable.Get();
             ParticleSystem* system = step.particles.Get();
             if (drawable ? !drawable->IsActiveAndEnabled() : !system || !system->IsActiveAndEnabled())
                 continue;
-            std::optional<Vector4> clip;
+            OnTopDrawing how;
+            how.alpha = step.alpha;
+            how.sceneDepth = sceneDepth;
             if (step.clip) {
                 // The clip's corners as the view shows them, in its screen pixels.
                 Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
@@ -246,12 +250,12 @@ void InterfaceSystem::Paint(RenderSystem& renderer, const std::vector<const Laye
                     low = glm::min(low, screen);
                     high = glm::max(high, screen);
                 }
-                clip = Vector4(low, high - low);
+                how.clip = Vector4(low, high - low);
             }
             if (drawable)
-                renderer.DrawDrawable(*drawable, view, clip);
+                renderer.DrawDrawable(*drawable, view, how);
             else
-                renderer.DrawParticles(*system, view, clip);
+                renderer.DrawParticles(*system, view, how);
         }
     }
 }
@@ -262,7 +266,7 @@ void InterfaceSystem::PaintOverScreen(RenderSystem& renderer) {
         if (const Canvas* root = layer.root.Get(); root && DrawsOnScreen(*root))
             layers.push_back(&layer);
     std::stable_sort(layers.begin(), layers.end(), [](const Layer* a, const Layer* b) { return a->order < b->order; });
-    Paint(renderer, layers, ScreenView());
+    Paint(renderer, layers, ScreenView(), false);
 }
 
 void InterfaceSystem::PaintOverCamera(RenderSystem& renderer, Camera& camera) {
@@ -286,7 +290,7 @@ void InterfaceSystem::PaintOverCamera(RenderSystem& renderer, Camera& camera) {
     std::vector<const Layer*> layers;
     for (const auto& [distance, layer] : found)
         layers.push_back(layer);
-    Paint(renderer, layers, camera);
+    Paint(renderer, layers, camera, true);
 }
 
 std::vector<UiHit> InterfaceSystem::RaycastAll(Vector2 screenPoint) {

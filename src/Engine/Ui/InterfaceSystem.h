@@ -17,10 +17,11 @@ class ParticleSystem;
 class UiGraphic;
 
 /// Runs the interface: in the layout phase it rebuilds dirty layouts, places root canvases and collects what each
-/// canvas draws; while drawing it paints overlay canvases over the screen and camera and world canvases over
-/// their cameras' pictures. Meshes and particles under a canvas are drawn by it, lit, in tree order with the quads,
-/// and never by cameras. It is the pointer system's one raycaster over every canvas: its hits rank in front of the
-/// 3D world's. Everything here uses unscaled time, so the interface works at time scale 0.
+/// canvas draws; while drawing it paints overlay canvases over the screen and camera and world canvases into
+/// their cameras' pictures, where the scene's depth hides them behind nearer things. Meshes and particles under a
+/// canvas are drawn by it, lit, faded by the groups above them, in tree order with the quads, and never by cameras. It
+/// is the pointer system's one raycaster over every canvas: its hits rank in front of the 3D world's. Everything here
+/// uses unscaled time, so the interface works at time scale 0.
 class InterfaceSystem : public WorldSystem, public InterfacePainter, public IRaycaster {
 public:
     InterfaceSystem();
@@ -54,7 +55,8 @@ private:
 
     void Collect();
     void Walk(SceneObject& object, WalkState state);
-    void Paint(RenderSystem& renderer, const std::vector<const Layer*>& layers, const Camera& view);
+    /// sceneDepth: the layers lie in the scene that view has just drawn, hidden where it is nearer.
+    void Paint(RenderSystem& renderer, const std::vector<const Layer*>& layers, const Camera& view, bool sceneDepth);
 
     std::vector<Layer> _layers;
     std::vector<Touchable> _touchables;

@@ -4,7 +4,7 @@
 
 /// Fades and switches a whole subtree of the interface: alphas multiply down the tree, and so do the interactable
 /// and touch switches. An element at alpha 0 is not drawn but still takes touches unless TakesTouches is off.
-/// Meshes below are drawn whole at any alpha above 0 and hidden at 0; their materials decide their own fading.
+/// Meshes and particles below fade too: an opaque mesh is blended at alphas below 1, showing its nearest surface.
 class UiGroup : public Component {
 public:
     static void Describe(Fields<UiGroup>& fields);

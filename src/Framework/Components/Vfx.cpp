@@ -1,5 +1,6 @@
 #include "Framework/Components/Vfx.h"
 
+#include "Engine/Math/Random.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tween/TransformTweens.h"
@@ -12,6 +13,8 @@ REGISTER_COMPONENT(Vfx, Component);
 void Vfx::Describe(Fields<Vfx>& fields) {
     fields.Add("_particleSystem", &Vfx::_particleSystem);
     fields.Add("_playOnEnable", &Vfx::_playOnEnable);
+    fields.Add("_customClips", &Vfx::_customClips);
+    fields.Add("_audioSource", &Vfx::_audioSource);
 }
 
 void Vfx::OnCreate() {
@@ -32,6 +35,11 @@ void Vfx::Play() {
     if (ParticleSystem* system = _particleSystem.Get()) {
         system->Clear(true);
         system->Play(true);
+    }
+    if (AudioSource* source = _audioSource.Get()) {
+        if (!_customClips.empty())
+            source->SetClip(_customClips[size_t(Random::Shared().Range(0, int(_customClips.size())))]);
+        source->Play();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/SoundClip.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -21,7 +23,7 @@ public:
 
     ParticleSystem* MainSystem() const { return _particleSystem.Get(); }
 
-    /// Clears the system and its children and plays them.
+    /// Clears the system and its children and plays them, then the sound when there is a source.
     void Play();
     /// Stops emitting, with the children; live particles finish their lives. The callback runs once, at the next
     /// ParticleStopped. Nothing at all happens without a particle system.
@@ -42,6 +44,9 @@ private:
 
     Ref<ParticleSystem> _particleSystem;
     bool _playOnEnable = false;
+    /// One of these, at random, becomes the source's clip on each play; empty plays the source's own clip.
+    std::vector<Ref<SoundClip>> _customClips;
+    Ref<AudioSource> _audioSource;
     std::vector<Callback<>> _onStopped;
 };
 

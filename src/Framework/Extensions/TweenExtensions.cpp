@@ -150,6 +150,10 @@ std::pair<Tween, Tween> DOShade(const FadeTarget& target, float duration, float 
     return {grow, fade};
 }
 
+Tween DOFade(const FadeTarget& target, float endValue, float duration) {
+    return Fade(target, endValue, duration);
+}
+
 Sequence DOFadeInfinite(const FadeTarget& target, float speed) {
     Sequence sequence = Sequence::Create();
     sequence.Append(Fade(target, 1, speed).SetEase(Ease::OutSine)).Append(Fade(target, 0, speed).SetEase(Ease::InSine));

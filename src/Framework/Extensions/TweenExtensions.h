@@ -55,6 +55,9 @@ std::pair<Tween, Tween> DOShowDrop(const FadeTarget& target, float duration, flo
 /// Grows the element to scaleTo while it fades out; when the growth completes its scale is put back, transparent.
 /// Gives (scale, fade).
 std::pair<Tween, Tween> DOShade(const FadeTarget& target, float duration, float scaleTo = 1.5f, float delay = 0);
+/// Fades the alpha to endValue with the default ease: a control's own alpha, or a text shadow's through a target
+/// that reads and writes the shadow colour's alpha.
+Tween DOFade(const FadeTarget& target, float endValue, float duration);
 /// Fades the alpha in and out without end: to 1 over speed seconds, to 0 over speed seconds.
 Sequence DOFadeInfinite(const FadeTarget& target, float speed);
 

@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/SceneObject.h"
 
+#include <utility>
+
 REGISTER_COMPONENT(ZorvTools::UI::ClickableZorvButton, ZorvTools::UI::ZorvButton);
 
 namespace ZorvTools::UI {
@@ -30,16 +32,20 @@ void ClickableZorvButton::OnCreate() {
 void ClickableZorvButton::OnPress(PointerEvent& event) {
     if (!Responds())
         return;
-    if (UiRect* rect = _transform.Get())
+    if (UiRect* rect = _transform.Get()) {
         rect->SetSizeDelta({rect->SizeDelta().x, _pressedHeight});
+        _isSquashed = true;
+    }
     ZorvButton::OnPress(event);
 }
 
 void ClickableZorvButton::OnRelease(PointerEvent& event) {
+    // A button switched off while held still lets go of its press.
+    if (std::exchange(_isSquashed, false))
+        if (UiRect* rect = _transform.Get())
+            rect->SetSizeDelta({rect->SizeDelta().x, _initHeight});
     if (!Responds())
         return;
-    if (UiRect* rect = _transform.Get())
-        rect->SetSizeDelta({rect->SizeDelta().x, _initHeight});
     ZorvButton::OnRelease(event);
 }
 

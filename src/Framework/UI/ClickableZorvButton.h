@@ -5,7 +5,8 @@
 
 namespace ZorvTools::UI {
 
-/// A button that squashes its rectangle to a lower height while pressed; it does nothing while not interactable.
+/// A button that squashes its rectangle to a lower height while pressed; it does nothing while not interactable,
+/// except that a press it squashed always comes back to rest on release.
 class ClickableZorvButton : public ZorvButton {
 public:
     static void Describe(Fields<ClickableZorvButton>& fields);
@@ -26,6 +27,8 @@ private:
     /// The group's rectangle when there is a group, else the button's own.
     Ref<UiRect> _transform;
     float _initHeight = 0;
+    /// Squashed by a press and not yet released; not copied, since a copy is not held.
+    bool _isSquashed = false;
 };
 
 } // namespace ZorvTools::UI

@@ -1,6 +1,7 @@
 #include "Framework/UI/CurrencyZorvButtonModule.h"
 
 #include "Framework/GameData/ZorvSaveData.h"
+#include "Framework/UI/HudManager.h"
 
 #include <string>
 
@@ -22,6 +23,9 @@ void CurrencyZorvButtonModule::Describe(Fields<CurrencyZorvButtonModule>& fields
 void CurrencyZorvButtonModule::Init(int currencyIdx, int cost) {
     _cost = cost;
     _boundCurrency = currencyIdx;
+    if (UiImage* icon = _icon.Get(); icon && !icon->GetTexture())
+        if (const HudManager* hud = HudManager::Instance())
+            icon->SetTexture(hud->GetCurrencyDefinition(currencyIdx).Icon());
     if (Text* text = _costText.Get())
         text->SetText(std::to_string(cost));
 }

@@ -4,6 +4,8 @@
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
 
+#include <utility>
+
 REGISTER_COMPONENT(ZorvTools::UI::ScalableZorvButton, ZorvTools::UI::ZorvButton);
 
 namespace ZorvTools::UI {
@@ -35,13 +37,16 @@ void ScalableZorvButton::OnPress(PointerEvent& event) {
     if (!Responds())
         return;
     ScaleTo({_pressScale.x, _pressScale.y, 1.0f});
+    _isPressed = true;
     ZorvButton::OnPress(event);
 }
 
 void ScalableZorvButton::OnRelease(PointerEvent& event) {
+    // A button switched off while held still lets go of its press.
+    if (std::exchange(_isPressed, false))
+        ScaleTo(Vector3(1.0f));
     if (!Responds())
         return;
-    ScaleTo(Vector3(1.0f));
     ZorvButton::OnRelease(event);
 }
 

@@ -5,7 +5,7 @@
 namespace ZorvTools::UI {
 
 /// A button that eases its scale down while pressed and back on release, in unscaled time; it does nothing while
-/// not interactable. Its tweens are tagged with the button.
+/// not interactable, except that a press it scaled always eases back on release. Its tweens are tagged with the button.
 class ScalableZorvButton : public ZorvButton {
 public:
     static void Describe(Fields<ScalableZorvButton>& fields);
@@ -24,6 +24,8 @@ private:
     float _pressDuration = 0.1f;
     /// The group's transform when there is a group, else the button's own.
     Ref<Transform> _transform;
+    /// Scaled down by a press and not yet released; not copied, since a copy is not held.
+    bool _isPressed = false;
 };
 
 } // namespace ZorvTools::UI

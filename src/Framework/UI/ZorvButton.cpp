@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
+#include "Framework/Components/AudioLibrary.h"
 #include "Framework/Vibrations/VibrationManager.h"
 #include "Sound/SoundQuibger.h"
 #include "Utilities/Extensions/EngineClassesExtensions.h"
@@ -45,8 +46,12 @@ void ZorvButton::HideOwnTransition() {
 void ZorvButton::OnPress(PointerEvent& event) {
     Button::OnPress(event);
     if (!_muteSfx) {
-        if (auto* sound = Quib::SoundQuibger::SoundQuibger::Instance(); sound && _customSfx.Get())
-            sound->PlaySfx(_customSfx, Quib::SoundQuibger::SoundQuibger::DuckType::None);
+        Ref<SoundClip> click = _customSfx;
+        if (!click)
+            if (const AudioLibrary* library = AudioLibrary::Instance())
+                click = library->DefaultButtonClick();
+        if (auto* sound = Quib::SoundQuibger::SoundQuibger::Instance(); sound && click)
+            sound->PlaySfx(click, Quib::SoundQuibger::SoundQuibger::DuckType::None);
     }
     if (!_muteHaptics) {
         VibrationManager::PlayVibration(VibrationType::ImpactLight);

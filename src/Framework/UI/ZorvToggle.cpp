@@ -3,6 +3,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
+#include "Framework/Components/AudioLibrary.h"
 #include "Framework/Vibrations/VibrationManager.h"
 #include "Sound/SoundQuibger.h"
 #include "Utilities/Extensions/EngineClassesExtensions.h"
@@ -77,8 +78,12 @@ void ZorvToggle::HandleValueChanged(bool value) {
                 .SetEase(Ease::OutExpo);
     }
     if (_isInited) {
-        if (auto* sound = Quib::SoundQuibger::SoundQuibger::Instance(); sound && _customSfx.Get())
-            sound->PlaySfx(_customSfx, Quib::SoundQuibger::SoundQuibger::DuckType::None);
+        Ref<SoundClip> click = _customSfx;
+        if (!click)
+            if (const AudioLibrary* library = AudioLibrary::Instance())
+                click = library->DefaultToggleClick();
+        if (auto* sound = Quib::SoundQuibger::SoundQuibger::Instance(); sound && click)
+            sound->PlaySfx(click, Quib::SoundQuibger::SoundQuibger::DuckType::None);
         VibrationManager::PlayVibration(VibrationType::Selection);
     }
     _isInited = true;

@@ -12,7 +12,7 @@ class ZorvVibrationsService {
 public:
     virtual ~ZorvVibrationsService() = default;
 
-    /// The registered service, or nullptr.
+    /// The registered service, else the one of the attached host's services; nullptr when there is neither.
     static ZorvVibrationsService* Instance();
     /// Makes service the run's one, replacing any earlier; the host's configure step does this.
     static void Register(std::unique_ptr<ZorvVibrationsService> service);

@@ -41,13 +41,21 @@ void AppHost::AttachAppHost(std::shared_ptr<IAppHost> host) {
                          .ExclusivelyBindTo<IAppHost>());
 }
 
+} // namespace Pallix
+
+namespace Pallix::AppHostBuilderExtensions {
+
 Quib::Task<> RunAsync(IAppHostBuilder& builder) {
     std::shared_ptr<IAppHost> host = builder.Build();
-    return RunAsync(*host);
+    return AppHostExtensions::RunAsync(*host);
 }
+
+} // namespace Pallix::AppHostBuilderExtensions
+
+namespace Pallix::AppHostExtensions {
 
 Quib::Task<> RunAsync(IAppHost& host) {
     return host.RunAsync(Threading::EngineCancellationTokenSource::GlobalToken());
 }
 
-} // namespace Pallix
+} // namespace Pallix::AppHostExtensions

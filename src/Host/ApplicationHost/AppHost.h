@@ -20,9 +20,18 @@ public:
     static void AttachAppHost(std::shared_ptr<IAppHost> host);
 };
 
+} // namespace Pallix
+
+namespace Pallix::AppHostBuilderExtensions {
+
 /// Builds the host and runs it with the game's token.
 Quib::Task<> RunAsync(IAppHostBuilder& builder);
+
+} // namespace Pallix::AppHostBuilderExtensions
+
+namespace Pallix::AppHostExtensions {
+
 /// Runs the host with the game's token.
 Quib::Task<> RunAsync(IAppHost& host);
 
-} // namespace Pallix
+} // namespace Pallix::AppHostExtensions

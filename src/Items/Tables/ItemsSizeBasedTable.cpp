@@ -1,6 +1,6 @@
 #include "Items/Tables/ItemsSizeBasedTable.h"
 
-#include "Items/Modules/SizeDataModule.h"
+#include "Items/Modules/Data/SizeDataModule.h"
 
 REGISTER_COMPONENT(ItemsSizeBasedTable, SeparatedGeneratorsTable);
 

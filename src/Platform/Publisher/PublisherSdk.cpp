@@ -1,6 +1,8 @@
 #include "Platform/Publisher/PublisherSdk.h"
 
+#include "Engine/Input/Controls.h"
 #include "Engine/System/Log.h"
+#include "Platform/Publisher/BannerStrip.h"
 #include "Platform/Publisher/FileText.h"
 #include "Platform/Publisher/ParseJson.h"
 
@@ -127,6 +129,31 @@ void PublisherSdk::ShowCard(AdvertKind kind, std::string_view placement, Callbac
     if (_card)
         _endedCards.push_back(std::move(_card));
     _card = std::make_unique<AdvertCard>(kind, std::string(placement), std::move(finished));
+    if (AdvertCardView* old = _view.Get())
+        Destroy(old->Owner());
+    _view = {};
+    // Over the banner, which has the same order and may have been made first.
+    if (IsTheWorldsOwn()) {
+        _view = &AdvertCardView::Show(*_card, _options.drawOrder + 1);
+        // A finger already on the game would go on pressing or dragging it under the card.
+        if (Controls* controls = Controls::Find())
+            controls->Pointers().CancelPresses();
+    }
+}
+
+void PublisherSdk::CloseAdvert() {
+    if (!IsAdvertShown())
+        return;
+    _card->Close();
+    DropEndedView();
+}
+
+void PublisherSdk::DropEndedView() {
+    if (IsAdvertShown())
+        return;
+    if (AdvertCardView* view = _view.Get())
+        Destroy(view->Owner());
+    _view = {};
 }
 
 AdvertCard* PublisherSdk::CurrentAdvert() {
@@ -136,11 +163,20 @@ AdvertCard* PublisherSdk::CurrentAdvert() {
 void PublisherSdk::ShowBanner() {
     _analytics.Write("banner", {true});
     _isBannerShown = true;
+    if (!_bannerStrip && IsTheWorldsOwn())
+        _bannerStrip = &ShowBannerStrip(_options.drawOrder);
 }
 
 void PublisherSdk::HideBanner() {
     _analytics.Write("banner", {false});
     _isBannerShown = false;
+    if (SceneObject* strip = _bannerStrip.Get())
+        Destroy(*strip);
+    _bannerStrip = {};
+}
+
+bool PublisherSdk::IsTheWorldsOwn() const {
+    return World::Exists() && World::Current().GetSystem<PublisherSdk>() == this;
 }
 
 void PublisherSdk::RevokeConsent() {
@@ -176,6 +212,7 @@ void PublisherSdk::RunPhase(FramePhase phase) {
         _card->Tick(World::Current().UnscaledDeltaTime());
     if (_card && !_card->IsShown())
         _endedCards.push_back(std::move(_card));
+    DropEndedView();
 }
 
 void PublisherSdk::OnQuit() {

@@ -4,6 +4,7 @@
 #include "Engine/Scene/World.h"
 #include "Platform/LinkOpener.h"
 #include "Platform/Publisher/AdvertCard.h"
+#include "Platform/Publisher/AdvertCardView.h"
 #include "Platform/Publisher/AnalyticsLog.h"
 #include "Platform/Publisher/PublisherSettings.h"
 #include "Platform/Publisher/TextTable.h"
@@ -77,13 +78,20 @@ public:
     void ShowRewarded(std::string_view placement, Callback<bool> finished);
     /// The card on screen, for the interface to draw and close; nullptr when none is shown.
     AdvertCard* CurrentAdvert();
+    /// The close button of the card on screen: ends it, earning nothing, and takes its view away.
+    void CloseAdvert();
+    /// What draws the card on screen and takes its touches; empty while none is shown, or for services that are
+    /// not their world's.
+    Ref<AdvertCardView> CardView() const { return _view; }
 
-    /// The banner is a flag that the interface draws as a placeholder strip; each call is an analytics line.
+    /// The banner is a placeholder strip along the bottom of the screen; each call is an analytics line.
     void ShowBanner();
     /// Hides the banner; each call is an analytics line.
     void HideBanner();
-    /// Whether the interface should draw the banner.
+    /// Whether the banner is up.
     bool IsBannerShown() const { return _isBannerShown; }
+    /// The banner's strip while it is up, for services that are their world's.
+    Ref<SceneObject> BannerStrip() const { return _bannerStrip; }
 
     /// The texts of the player's language, as the content provides them.
     void SetTexts(TextTable texts) { _texts = std::move(texts); }
@@ -118,6 +126,10 @@ public:
 private:
     bool IsAdvertShown() const { return _card && _card->IsShown(); }
     void ShowCard(AdvertKind kind, std::string_view placement, Callback<bool> finished);
+    /// Takes the view away once its card has ended.
+    void DropEndedView();
+    /// Only the world's own services are drawn; a stray second copy has no screen to draw on.
+    bool IsTheWorldsOwn() const;
     void OpenLink(const std::string& url, std::string_view what);
     void ReadRemoteConfig();
     static std::string ReadRemoteConfigFile(const std::filesystem::path& path);
@@ -132,6 +144,8 @@ private:
     VexoKitGameConfig _gameConfig;
     std::string _remoteOverrides;
     std::unique_ptr<AdvertCard> _card;
+    Ref<AdvertCardView> _view;
+    Ref<SceneObject> _bannerStrip;
     /// Ended cards replaced since the last frame; kept until then, since a card is replaced from its own callback.
     std::vector<std::unique_ptr<AdvertCard>> _endedCards;
     bool _isInitialised = false;

@@ -171,6 +171,32 @@ TEST_F(ControlsTest, TheStickIsFedByMovementKeysAndTheScreenStickAndReadAtOnceWh
     controls.RemoveRaycaster(area);
 }
 
+TEST_F(ControlsTest, AModifiedClickActsOnlyWhileItsKeyIsHeldAndOnlyForTheMouse) {
+    ControlMap map("Cheats");
+    ControlAction& move = map.Add("Move", ActionKind::Button);
+    move.Bind(ControlBinding::MouseButton().WithModifier(Key::LeftControl));
+    listener.Listen(move);
+    map.Enable();
+    Step();
+
+    input.MouseMove({100, 100});
+    input.MouseDown();
+    Step();
+    input.MouseUp();
+    int touch = input.Press({200, 200});
+    input.KeyDown(Key::LeftControl);
+    Step();
+    EXPECT_TRUE(listener.Take().empty()) << "a click without the key, and a touch with it, do nothing";
+    input.Release(touch);
+    Step();
+    input.MouseDown();
+    Step();
+    input.MouseUp();
+    Step();
+    EXPECT_EQ(listener.Take(),
+              (std::vector<std::string>{"Move:started(1,0)", "Move:performed(1,0)", "Move:cancelled(0,0)"}));
+}
+
 TEST_F(ControlsTest, TrackingActionsPerformOnEveryChangeOfTheirBinding) {
     PointerInput& events = SceneObject::Create("Events").AddComponent<PointerInput>();
     ControlAction& point = events.Actions().At("Point");

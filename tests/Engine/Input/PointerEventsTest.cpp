@@ -4,6 +4,7 @@
 #include "Engine/Math/Rect.h"
 #include "Support/TestWorld.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -401,6 +402,31 @@ TEST_F(PointerEventsTest, SwitchingTheEventsOffBlocksEverythingAndCancelsThePres
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"Apple:enter"}))
         << "only the mouse comes back; the finger that was down counts from its next press";
+}
+
+TEST_F(PointerEventsTest, CancellingPressesFromAHandlerEndsThemInTheNextFrameWithoutAClick) {
+    Probe& apple = Good("Apple", Left);
+    Button("Button", Right);
+    apple.onDrag = [this](PointerEvent&) { controls.Pointers().CancelPresses(); };
+    int held = fingers.Press({150, 150});
+    Step();
+    fingers.Move(held, {200, 150});
+    Step();
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Apple:up", "Apple:end", "Apple:exit"}));
+
+    journal.clear();
+    fingers.Move(held, {220, 150});
+    Step();
+    fingers.Release(held);
+    Step();
+    EXPECT_TRUE(journal.empty()) << "the finger that was down counts from its next press";
+    int tap = fingers.Press({600, 200});
+    Step();
+    fingers.Release(tap);
+    Step();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Button:click"), journal.end()) << "the events go on";
 }
 
 TEST_F(PointerEventsTest, LosingFocusCancelsAPressWithoutAClick) {

@@ -47,6 +47,12 @@ TEST_P(RayFilterTest, RaysSeeOnlyTheLayersAskedForAndTriggersWhenAsked) {
          Physics::RaycastThrough(Vector3(0), Vector3(0, 0, 1), 100, GetParam().mask, GetParam().triggers))
         names.push_back(hit.collider->Owner().Name());
     EXPECT_EQ(names, GetParam().expected);
+    std::array<RayHit, 8> buffer{};
+    int count = Physics::RaycastInto(Vector3(0), Vector3(0, 0, 1), 100, buffer, GetParam().mask, GetParam().triggers);
+    names.clear();
+    for (int i = 0; i < count; ++i)
+        names.push_back(buffer[size_t(i)].collider->Owner().Name());
+    EXPECT_EQ(names, GetParam().expected);
     auto nearest = Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 100, GetParam().mask, GetParam().triggers);
     ASSERT_EQ(bool(nearest), !GetParam().expected.empty());
     if (nearest) {
@@ -63,6 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
         RayFilter{"ChildOfABodyByItsOwnLayer", 1u << 3, TriggerHits::Include, {"Shell"}},
         RayFilter{"NoLayers", 0, TriggerHits::Include, {}}),
     [](const testing::TestParamInfo<RayFilter>& info) { return std::string(info.param.name); });
+
+TEST_F(QueryTest, ABufferedRayKeepsTheNearestHitsThatFitAndLeavesTheRestOfTheBufferAlone) {
+    for (int i = 4; i >= 1; --i)
+        AddBox(Object("Wall" + std::to_string(i), Vector3(0, 0, 2.0f * float(i))), Vector3(1, 1, 0.2f));
+    std::array<RayHit, 3> buffer{};
+    EXPECT_EQ(Physics::RaycastInto(Vector3(0), Vector3(0, 0, 1), 100, std::span(buffer).first(2)), 2);
+    EXPECT_EQ(buffer[0].collider->Owner().Name(), "Wall1");
+    EXPECT_EQ(buffer[1].collider->Owner().Name(), "Wall2");
+    EXPECT_FALSE(buffer[2].collider);
+    EXPECT_EQ(Physics::RaycastInto(Vector3(0), Vector3(0, 0, 1), 3, buffer), 1);
+    EXPECT_NEAR(buffer[0].distance, 1.9f, 1e-3f);
+    EXPECT_EQ(Physics::RaycastInto(Vector3(0), Vector3(0), 100, buffer), 0);
+}
 
 TEST_F(QueryTest, ARayAgainstOneColliderIgnoresTheRest) {
     SceneObject& front = Object("Front", Vector3(0, 0, 2));

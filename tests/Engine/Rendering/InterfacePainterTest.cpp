@@ -12,7 +12,7 @@ public:
         batch.AddRect({0, 0, 1080, 1920}, {0, 0, 1, 1});
         renderer.DrawQuads(batch, glm::orthoLH_NO(0.0f, 1080.0f, 0.0f, 1920.0f, -1.0f, 1.0f));
         if (Drawable* drawable = mesh.Get())
-            renderer.DrawDrawable(*drawable, *view, clip);
+            renderer.DrawDrawable(*drawable, *view, {.clip = clip});
         ++screens;
     }
     void PaintOverCamera(RenderSystem& renderer, Camera& camera) override { cameras.push_back(camera.Owner().Name()); }

@@ -33,6 +33,9 @@ TEST(ModelContent, EveryRecipeBuildsClosedWithinItsBudget) {
         EXPECT_GE(mesh.TriangleCount(), static_cast<std::size_t>(recipe.triangles) / 2);
         EXPECT_EQ(ClosedSurfaceFault(mesh), "");
         EXPECT_EQ(MisWoundShare(mesh), 0.0f);
+        // The shop's furniture and its street are built at the shop's own size, not at a good's.
+        if (entry.path().parent_path().filename() == "shop")
+            continue;
         glm::vec3 size = mesh.Bounds().Size();
         float across = std::max({size.x, size.y, size.z});
         EXPECT_GE(across, 0.3f) << "goods are 0.3 to 0.9 across at scale 1";

@@ -1,10 +1,14 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "Engine/Content/ContentError.h"
 #include "Engine/Rendering/EmojiFont.h"
 #include "Engine/Rendering/FontFace.h"
 #include "Engine/Rendering/FontFiles.h"
+#include "Engine/Rendering/PictureLoader.h"
 #include "Engine/Rendering/SvgPicture.h"
 #include "Engine/Rendering/Utf8.h"
 
@@ -114,4 +118,86 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
     EXPECT_EQ(DecodeUtf8("\xC3"), U"\uFFFD") << "cut short";
     EXPECT_EQ(DecodeUtf8("\xC0\xAFz"), U"\uFFFD\uFFFDz") << "overlong";
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD") << "a surrogate";
+}
+
+TEST(SvgPicture, ReadsTheTextureOptionsOfItsRootElement) {
+    const struct {
+        const char* attributes;
+        int width, height;
+        TextureFilter filter;
+        TextureWrap wrap;
+    } rows[] = {
+        {"", 0, 0, TextureFilter::Mipmapped, TextureWrap::Clamp},
+        {R"(data-size="128")", 128, 0, TextureFilter::Mipmapped, TextureWrap::Clamp},
+        {R"(data-size="0 96" data-filter="nearest")", 0, 96, TextureFilter::Nearest, TextureWrap::Clamp},
+        {R"(data-size="64, 32" data-filter="linear" data-wrap="repeat")", 64, 32, TextureFilter::Linear,
+         TextureWrap::Repeat},
+        {R"(data-wrap="mirror")", 0, 0, TextureFilter::Mipmapped, TextureWrap::Mirror},
+    };
+    for (const auto& row : rows) {
+        std::string svg = fmt::format(R"(<svg viewBox="0 0 10 10" {}></svg>)", row.attributes);
+        SvgTextureOptions options = ReadSvgTextureOptions(svg);
+        EXPECT_EQ(options.width, row.width) << row.attributes;
+        EXPECT_EQ(options.height, row.height) << row.attributes;
+        EXPECT_EQ(options.filter, row.filter) << row.attributes;
+        EXPECT_EQ(options.wrap, row.wrap) << row.attributes;
+    }
+    for (const char* wrong : {R"(data-size="0")", R"(data-size="-4")", R"(data-size="1 2 3")", R"(data-size="99999")",
+                              R"(data-filter="blurry")", R"(data-wrap="tile")"})
+        EXPECT_THROW(ReadSvgTextureOptions(fmt::format(R"(<svg viewBox="0 0 10 10" {}></svg>)", wrong)),
+                     std::runtime_error)
+            << wrong;
+}
+
+TEST(SvgPicture, LoadingAPictureFileReportsTheFileOfAMistake) {
+    ResourceFile file{"sprites/Odd", "sprites/Odd.svg", {}, R"(<svg viewBox="0 0 10 10" data-filter="soft"></svg>)"};
+    try {
+        LoadPicture(file);
+        FAIL() << "no error";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("sprites/Odd.svg: data-filter \"soft\""));
+    }
+    file.text = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)";
+    std::unique_ptr<Texture> texture = LoadPicture(file);
+    EXPECT_EQ(texture->Width(), 8) << "the document's own size";
+    EXPECT_EQ(texture->Height(), 4);
+    EXPECT_EQ(texture->Name(), "sprites/Odd");
+}
+
+TEST(Image, SpreadingColourIntoClearPixelsKeepsThemClearAndLeavesVisibleOnesAlone) {
+    Image image(5, 1);
+    image.SetPixel(0, 0, {200, 100, 0, 255});
+    image.SetPixel(4, 0, {0, 100, 200, 128});
+    SpreadColourIntoClear(image);
+    EXPECT_EQ(image.Pixel(0, 0), glm::u8vec4(200, 100, 0, 255));
+    EXPECT_EQ(image.Pixel(4, 0), glm::u8vec4(0, 100, 200, 128));
+    EXPECT_EQ(image.Pixel(1, 0), glm::u8vec4(200, 100, 0, 0)) << "the nearest colour";
+    EXPECT_EQ(image.Pixel(2, 0), glm::u8vec4(100, 100, 100, 0)) << "halfway, the mean of both";
+    EXPECT_EQ(image.Pixel(3, 0), glm::u8vec4(0, 100, 200, 0));
+
+    Image clear(3, 3);
+    SpreadColourIntoClear(clear);
+    EXPECT_FALSE(clear.HasVisiblePixels());
+    EXPECT_EQ(clear.Pixel(1, 1), glm::u8vec4(0));
+}
+
+TEST(EmojiFont, AnEmojiPictureFileNamesItsMistakes) {
+    const struct {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {R"({"size": 64})", "sprites/Odd.emoji.json: emoji: needs the emoji as text"},
+        {R"({"emoji": "🍎", "size": 4})", "sprites/Odd.emoji.json: size: is a whole number of pixels from 8 to 1024"},
+        {R"({"emoji": "not one"})", "sprites/Odd.emoji.json: emoji: "},
+        {R"([1])", "an emoji picture is an object, not"},
+    };
+    for (const auto& row : rows) {
+        ResourceFile file{"sprites/Odd", "sprites/Odd.emoji.json", {}, row.text};
+        try {
+            LoadEmojiPicture(file);
+            ADD_FAILURE() << "no error for " << row.text;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(row.message)) << row.text;
+        }
+    }
 }

@@ -133,6 +133,15 @@ TEST_F(LifecycleTest, OnlyComponentsWithFrameHooksAreVisited) {
     EXPECT_TRUE(SceneObject::RegisteredType<Recorder>().hooks.update);
 }
 
+TEST_F(LifecycleTest, ACloneWithoutAParentGoesIntoTheSceneItIsGiven) {
+    SceneObject& original = SceneObject::Create("Original");
+    Scene& preview = world.CreateScene("Preview");
+    SceneObject& copy = world.Clone(original, {.scene = &preview});
+    EXPECT_EQ(copy.GetScene(), &preview);
+    EXPECT_EQ(preview.FindRoot("Original"), &copy);
+    EXPECT_EQ(world.Clone(original).GetScene(), original.GetScene()) << "else the active scene";
+}
+
 TEST_F(LifecycleTest, CloneCopiesListedFieldsAndPointsInnerReferencesIntoTheCopy) {
     SceneObject& original = SceneObject::CreateTemplate("Pair");
     SceneObject& left = SceneObject::Create("Left");

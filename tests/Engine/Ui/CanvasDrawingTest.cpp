@@ -3,6 +3,8 @@
 #include "Engine/Ui/UiGroup.h"
 #include "UiFixture.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace {
 
 /// A graphic of its own shape: a triangle over the lower-left half of its rectangle.
@@ -145,6 +147,95 @@ TEST_F(CanvasDrawingTest, CameraCanvasAtANegativePlaneDistanceIsSeenByAnOrthogra
     Image picture = renderer->ReadScreen();
     EXPECT_EQ(ScreenPixel(picture, {800, 960}), glm::u8vec4(255, 255, 0, 255));
     EXPECT_EQ(ScreenPixel(picture, {300, 960}), glm::u8vec4(0, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, WorldCanvasSitsInTheScenesDepth) {
+    Camera& camera = *World::Current().FindFirst<Camera>();
+    UiRect& sign = UiRect::Create("Sign");
+    sign.Owner().AddComponent<Canvas>().SetMode(CanvasMode::World);
+    sign.SetSize({400, 400});
+    sign.SetLocalScale(Vector3(0.01f));
+    sign.SetPosition({0, 0, 0});
+    AddBox(sign, {0, 0, 400, 400}, Color::Green, "Board");
+    MeshDrawer& icon =
+        AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", Color::Yellow), {0, 0, 0}, "Icon");
+    icon.GetTransform().SetParent(&sign, false);
+    icon.GetTransform().SetLocalPosition({0, 100, 0});
+    icon.GetTransform().SetLocalScale(Vector3(60));
+    AddBox(sign, {0, 240, 400, 60}, Color::Cyan, "Later Strip");
+
+    Mesh& ball = AddMeshAsset(PrimitiveMesh::Sphere(1.0f));
+    MeshDrawer& nearer = AddDrawer(ball, AddMaterial("Unlit", Color::Red), {-1.2f, -1, -2}, "Nearer");
+    nearer.GetTransform().SetLocalScale(Vector3(0.5f));
+    MeshDrawer& farther = AddDrawer(ball, AddMaterial("Unlit", Color::Blue), {1.2f, -1, 2}, "Farther");
+    farther.GetTransform().SetLocalScale(Vector3(0.5f));
+    MeshDrawer& overIcon = AddDrawer(ball, AddMaterial("Unlit", Color::Magenta), {0, 0.78f, -4}, "Over Icon");
+    overIcon.GetTransform().SetLocalScale(Vector3(0.15f));
+    Step();
+
+    Image picture = renderer->ReadScreen();
+    const struct {
+        Vector3 world;
+        glm::u8vec4 expected;
+        const char* what;
+    } rows[] = {
+        {{-1.2f, -1, -2}, Rgba(Color::Red), "a nearer 3D object hides the canvas"},
+        {{1.2f, -1, 2}, Rgba(Color::Green), "the canvas covers a farther one"},
+        {{0.4f, 1.2f, 0}, Rgba(Color::Yellow), "the canvas's mesh over its board"},
+        {{0, 0.78f, -4}, Rgba(Color::Magenta), "a nearer 3D object hides the canvas's mesh"},
+        {{0, 0.7f, 0}, Rgba(Color::Cyan), "a later graphic covers the mesh that stands out of the canvas"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(PixelAt(picture, camera, row.world), row.expected) << row.what;
+}
+
+TEST_F(CanvasDrawingTest, CameraCanvasSitsInTheScenesDepthAtItsPlaneDistance) {
+    Camera& camera = *World::Current().FindFirst<Camera>();
+    UiRect& root = UiRect::Create("Hud");
+    Canvas& canvas = root.Owner().AddComponent<Canvas>();
+    canvas.SetMode(CanvasMode::Camera);
+    canvas.SetCamera(&camera);
+    canvas.SetDistance(5.0f);
+    AddBox(root, {0, 0, 1080, 1920}, Color::Green, "Backdrop");
+    Mesh& ball = AddMeshAsset(PrimitiveMesh::Sphere(0.5f));
+    AddDrawer(ball, AddMaterial("Unlit", Color::Red), {-1, 0, -7}, "Before The Plane");
+    AddDrawer(ball, AddMaterial("Unlit", Color::Blue), {1, 0, -2}, "Behind The Plane");
+    Step();
+
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(PixelAt(picture, camera, {-1, 0, -7}), Rgba(Color::Red));
+    EXPECT_EQ(PixelAt(picture, camera, {1, 0, -2}), Rgba(Color::Green));
+}
+
+TEST_F(CanvasDrawingTest, GroupAlphaFadesMeshesShowingOnlyTheirNearestSurface) {
+    Canvas& screen = AddOverlay();
+    UiRect& holder = AddRect(screen.GetTransform(), {0, 0, 1080, 1920}, "Holder");
+    UiGroup& group = holder.Owner().AddComponent<UiGroup>();
+    group.SetAlpha(0.5f);
+    // The far part comes first in the mesh, so that without care it would show through the near one.
+    MeshData far = PrimitiveMesh::Sphere(1.0f);
+    far.Fill({0, 0, 1, 1});
+    far.Transform(glm::translate(Matrix4(1.0f), Vector3(0, 0, 0.5f)));
+    MeshData both = PrimitiveMesh::Sphere(1.0f);
+    both.Fill({1, 0, 0, 1});
+    both.Transform(glm::translate(Matrix4(1.0f), Vector3(0, 0, -0.5f)));
+    far.Append(both);
+    MeshDrawer& pair = AddDrawer(AddMeshAsset(far), AddMaterial("Unlit", Color::White), {0, 0, 0}, "Pair");
+    pair.GetTransform().SetParent(&holder, false);
+    pair.GetTransform().SetLocalPosition({540, 960, 0});
+    pair.GetTransform().SetLocalScale(Vector3(300));
+    Step();
+
+    glm::u8vec4 pixel = ScreenPixel(renderer->ReadScreen(), {540, 960});
+    EXPECT_NEAR(pixel.x, 128, 2) << "red at half over black";
+    EXPECT_LE(pixel.z, 2) << "the far part does not show through";
+
+    group.SetAlpha(0.0f);
+    Step();
+    EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {540, 960}), glm::u8vec4(0, 0, 0, 255)) << "hidden at 0";
+    group.SetAlpha(1.0f);
+    Step();
+    EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {540, 960}), glm::u8vec4(255, 0, 0, 255)) << "whole at 1";
 }
 
 TEST_F(CanvasDrawingTest, MirroredGraphicsDrawFromEitherSide) {

@@ -52,6 +52,13 @@ TEST_F(CanvasParticlesTest, ParticlesInACanvasDrawOverTheirButtonAndUnderALaterC
     Step();
     EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {450, 960}), glm::u8vec4(255, 0, 0, 255))
         << "the popup sorted below brings the particle back on top";
+
+    UiGroup& group = button.Owner().AddComponent<UiGroup>();
+    group.SetAlpha(0.5f);
+    Step();
+    glm::u8vec4 faded = ScreenPixel(renderer->ReadScreen(), {640, 960});
+    EXPECT_NEAR(faded.x, 128, 3) << "the group fades the particle with its button";
+    EXPECT_NEAR(faded.z, 64, 3) << "half of the half-faded blue button shows through";
 }
 
 TEST_F(CanvasParticlesTest, CamerasLeaveParticlesInACanvasAloneUntilTheyLeaveIt) {

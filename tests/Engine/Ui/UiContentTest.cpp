@@ -50,3 +50,34 @@ TEST_F(UiContentTest, ADialogWrittenInContentIsLaidOutOnItsCanvas) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UiContentTest, AnImageNamingAPictureGetsItDrawnAtTheSizeTheFileAsks) {
+    SceneObject& medal = Resources::Instantiate("Medal");
+    const Texture* texture = medal.GetComponent<UiImage>()->GetTexture().Get();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture, Resources::Load<Texture>("sprites/Badge")) << "one texture for one name";
+    EXPECT_EQ(texture->Width(), 64);
+    EXPECT_EQ(texture->Height(), 64);
+    EXPECT_EQ(texture->Filter(), TextureFilter::Mipmapped);
+    EXPECT_EQ(texture->Pixels().slice, (SliceBorders{16, 16, 16, 16})) << "borders in the drawn pixels";
+    glm::u8vec4 centre = texture->Pixels().Pixel(32, 32);
+    glm::u8vec4 corner = texture->Pixels().Pixel(0, 0);
+    EXPECT_EQ(centre, glm::u8vec4(0xFF, 0xD2, 0x4A, 0xFF));
+    EXPECT_EQ(corner.w, 0);
+    EXPECT_NEAR(corner.x, 0xFF, 3) << "clear pixels take the shape's colour, so edges filter cleanly";
+    EXPECT_NEAR(corner.z, 0x4A, 3);
+}
+
+TEST_F(UiContentTest, APictureCanBeAGlyphOfTheEmojiFont) {
+    const Texture* heart = Resources::Load<Texture>("Heart");
+    EXPECT_EQ(heart->Width(), 96);
+    EXPECT_EQ(heart->Height(), 96);
+    glm::u8vec4 middle = heart->Pixels().Pixel(48, 52);
+    EXPECT_GT(middle.x, 180) << "red";
+    EXPECT_LT(middle.y, 80);
+    EXPECT_EQ(middle.w, 255);
+}
+
+} // namespace

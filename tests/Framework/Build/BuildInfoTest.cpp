@@ -2,7 +2,9 @@
 #include "Framework/Build/DevelopmentBuildSettings.h"
 #include "Framework/Build/EngineVersionReporter.h"
 
+#include "Engine/System/TempFolder.h"
 #include "Framework/FrameworkContent.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TestWorld.h"
 
 namespace {
@@ -72,6 +74,8 @@ TEST_F(BuildInfoTest, TheEngineReportsTheApplicationsVersion) {
 }
 
 TEST(BuildInfoWithoutContentTest, AnEmptyDataStandsInWhenContentHasNone) {
+    const TempFolder empty;
+    const ScopedEnvironment content("QUILLORY_CONTENT", empty.Path().string());
     World world;
     BuildInfo::SetApplicationVersion("1.2.3");
     EXPECT_EQ(BuildInfo::CommitId(), "");

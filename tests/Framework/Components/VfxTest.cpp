@@ -1,10 +1,15 @@
 #include "Framework/Components/Vfx.h"
 
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Audio/SoundClip.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Math/MathAssertions.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Rendering/Assets.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tween/Tweens.h"
+#include "Framework/DesignerReference.h"
 #include "Framework/FrameworkContent.h"
 #include "Support/TestWorld.h"
 
@@ -33,6 +38,35 @@ TEST_F(VfxTest, PlayStartsTheSystemAndItsChildrenAfresh) {
     EXPECT_EQ(Embers(vfx).ParticleCount(), 0);
     EXPECT_TRUE(vfx.MainSystem()->IsPlaying());
     EXPECT_TRUE(Embers(vfx).IsPlaying());
+}
+
+TEST_F(VfxTest, EachPlaySoundsOneOfItsClipsOrTheSourcesOwn) {
+    AudioSystem::Install(world, AudioOutput::Capture);
+    const auto clip = [](const char* name) -> SoundClip& {
+        SoundClip& made =
+            Assets::Create<SoundClip>(std::make_shared<const AudioClip>(name, 1, std::vector<float>(4800)));
+        made.SetName(name);
+        return made;
+    };
+    SoundClip &own = clip("own"), &pop = clip("pop"), &tick = clip("tick");
+    for (bool withClips : {false, true}) {
+        SCOPED_TRACE(withClips ? "with clips" : "without clips");
+        Vfx& vfx = MakeFirework();
+        AudioSource& source = vfx.Owner().AddComponent<AudioSource>();
+        source.SetClip(&own);
+        SetFields(vfx, withClips ? R"({"_customClips": [0, 1], "_audioSource": 2})" : R"({"_audioSource": 2})",
+                  {&pop, &tick, &source});
+        for (int i = 0; i < 6; ++i) {
+            source.Stop();
+            vfx.Play();
+            EXPECT_TRUE(source.IsPlaying());
+            if (withClips)
+                EXPECT_TRUE(source.Clip() == &pop || source.Clip() == &tick);
+            else
+                EXPECT_EQ(source.Clip(), &own);
+        }
+        world.DestroyImmediate(vfx.Owner());
+    }
 }
 
 TEST_F(VfxTest, AStopCallbackRunsOnceWhenTheLastParticleIsGone) {

@@ -102,6 +102,18 @@ TEST_F(TweenExtensionsTest, ShowsAndHidesSetTheirStartAtOnceWaitOutTheDelayAndLa
     }
 }
 
+TEST_F(TweenExtensionsTest, AFadeEndsOnItsValueAndDiesWithItsTarget) {
+    panel.alpha = 1;
+    DOFade(Target(), 0.25f, Duration);
+    StepSeconds(Duration / 2);
+    EXPECT_GT(panel.alpha, 0.25f);
+    EXPECT_LT(panel.alpha, 1.0f);
+    StepSeconds(Duration);
+    EXPECT_FLOAT_EQ(panel.alpha, 0.25f);
+    DOFade(Target(), 1, Duration);
+    EXPECT_EQ(Tweens::Kill(&panel), 1) << "tagged with its target";
+}
+
 TEST_F(TweenExtensionsTest, TheTweensComeBackInTheirDocumentedOrder) {
     using Property = std::function<float(const Pose&)>;
     const Property y = [](const Pose& p) { return p.position.y; };

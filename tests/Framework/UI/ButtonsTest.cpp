@@ -1,3 +1,6 @@
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Input/Controls.h"
 #include "Engine/Input/PointerInput.h"
 #include "Engine/Input/SyntheticInput.h"
@@ -17,6 +20,7 @@
 #include "Framework/UI/ScalableZorvButton.h"
 #include "Framework/UI/ZorvToggle.h"
 #include "Framework/Vibrations/ZorvVibrationsService_Android.h"
+#include "Sound/SoundQuibger.h"
 #include "Support/TestWorld.h"
 
 #include <string>
@@ -180,6 +184,50 @@ TEST_F(ButtonsTest, ScalableEasesInUnscaledTimeAndItsTweensDieWithIt) {
     world.DestroyImmediate(button.Owner());
     Step(12);
     EXPECT_EQ(Tweens::ActiveCount(), 0) << "the button's tweens died with it";
+}
+
+TEST_F(ButtonsTest, AButtonSwitchedOffWhileHeldComesBackToRestOnRelease) {
+    for (bool scalable : {false, true}) {
+        SCOPED_TRACE(scalable ? "scalable" : "clickable");
+        ZorvButton& button = scalable ? static_cast<ZorvButton&>(Add<ScalableZorvButton>())
+                                      : static_cast<ZorvButton&>(Add<ClickableZorvButton>());
+        button.Reset();
+        UiRect& rect = *button.Owner().GetComponent<UiRect>();
+        Listen(button);
+        releases = 0;
+        Step();
+
+        int finger = fingers.Press({200, 250});
+        Step(12);
+        ASSERT_NE(scalable ? rect.GetTransform().LocalScale().x : rect.SizeDelta().y, scalable ? 1.0f : 300.0f);
+        button.SetInteractable(false);
+        fingers.Release(finger);
+        Step(12);
+        EXPECT_EQ(rect.SizeDelta(), Vector2(400, 300));
+        EXPECT_EQ(rect.GetTransform().LocalScale(), Vector3(1.0f));
+        EXPECT_EQ(releases, 0) << "a button that is off still reports nothing";
+        world.DestroyImmediate(button.Owner());
+    }
+}
+
+TEST_F(ButtonsTest, ButtonsAndSwitchesWithoutASoundOfTheirOwnPlayTheDefaultClicks) {
+    AudioSystem::Install(world, AudioOutput::Capture);
+    Resources::Instantiate("SoundQuibger");
+    AudioSource& effects =
+        *Quib::SoundQuibger::SoundQuibger::Instance()->Owner().Find("Sfx")->GetComponent<AudioSource>();
+    PlainButton& button = Add<PlainButton>();
+    button.Reset();
+    Step();
+    Tap();
+    EXPECT_EQ(effects.VoiceCount(), 1);
+    world.DestroyImmediate(button.Owner());
+    StepSeconds(1);
+
+    ZorvToggle& toggle = Add<ZorvToggle>("Toggle");
+    toggle.InitWith(true);
+    Step();
+    Tap();
+    EXPECT_EQ(effects.VoiceCount(), 1);
 }
 
 TEST_F(ButtonsTest, AlphaLivesInTheGroupAndIsZeroWithoutOne) {

@@ -1,13 +1,26 @@
 #include "Framework/UI/HudManager.h"
+#include "Engine/Content/Json.h"
 #include "Engine/Rendering/Assets.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Graphics/UiImage.h"
 #include "Framework/DesignerReference.h"
+#include "Framework/UI/ClickableZorvButton.h"
+#include "Framework/UI/CurrencyZorvButtonModule.h"
 #include "Support/TestWorld.h"
 
 using namespace ZorvTools;
 using namespace ZorvTools::UI;
 
 namespace {
+
+/// Reads references written as numbers: n is objects[n].
+struct ByIndex : ReadContext {
+    explicit ByIndex(std::vector<Object*> list) : objects(std::move(list)) {}
+    Object* Resolve(JsonView value, const std::type_info&) override {
+        return objects.at(static_cast<size_t>(value.AsInt64()));
+    }
+    std::vector<Object*> objects;
+};
 
 class HudManagerTest : public TestWorld {
 protected:
@@ -37,6 +50,26 @@ TEST_F(HudManagerTest, CreationShowsEachCounterAtNoneAndTheInstanceIsFound) {
     CurrencyControl& control = manager->GetCurrencyControl(0);
     EXPECT_FALSE(control.Owner().ActiveSelf()) << "hidden at 0";
     EXPECT_EQ(control.Owner().GetComponent<::Text>()->GetText(), "0");
+}
+
+TEST_F(HudManagerTest, APriceTagTakesItsCurrencysIconUnlessItShowsOneAlready) {
+    Texture& icon = Assets::Create<Texture>(Image(4, 4));
+    Texture& own = Assets::Create<Texture>(Image(4, 4));
+    ByIndex references({&icon});
+    const JsonDocument values = *JsonDocument::Parse(R"({"_icon": 0})");
+    ReadFields(FieldsOf<CurrencyDefinition>(), FieldSelf(&coins), values.Root(), references);
+    ASSERT_EQ(coins.Icon().Get(), &icon);
+    world.Clone(MakeTemplate("[1]"));
+    for (Texture* shown : {static_cast<Texture*>(nullptr), &own}) {
+        SceneObject& tag = SceneObject::Create("Price");
+        tag.AddComponent<ClickableZorvButton>();
+        UiImage& image = UiRect::Create("Icon", &tag.GetTransform()).Owner().AddComponent<UiImage>();
+        image.SetTexture(shown);
+        auto& module = tag.AddComponent<CurrencyZorvButtonModule>();
+        SetDesignerReference(module, "_icon", image);
+        module.Init(0, 50);
+        EXPECT_EQ(image.GetTexture().Get(), shown ? shown : &icon);
+    }
 }
 
 TEST_F(HudManagerTest, UnpairedCurrenciesAreReportedAndLeftAlone) {

@@ -89,7 +89,7 @@ protected:
     /// Builds and runs the host; the run has ended when this returns unless an action is still pending.
     Quib::Task<> Run() {
         host = std::dynamic_pointer_cast<CommonAppHost>(builder->Build());
-        return RunAsync(*host);
+        return AppHostExtensions::RunAsync(*host);
     }
 
     JavaBridge& bridge = JavaBridge::Install(world);

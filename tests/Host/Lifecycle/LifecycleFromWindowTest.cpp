@@ -55,7 +55,7 @@ protected:
         dispatcher.AppResignActive = hear("ResignActive");
         dispatcher.AppEnterBackground = hear("EnterBackground");
         dispatcher.AppExit = hear("Exit");
-        EXPECT_TRUE(RunAsync(*host).IsCompletedSuccessfully());
+        EXPECT_TRUE(AppHostExtensions::RunAsync(*host).IsCompletedSuccessfully());
         return *host;
     }
 

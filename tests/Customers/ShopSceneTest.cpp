@@ -1,0 +1,95 @@
+#include "Customers/PassersLinearWay.h"
+
+#include "Engine/Content/Resources.h"
+#include "Engine/Input/Controls.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Support/TestWorld.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <string>
+
+namespace {
+
+/// Width over height of the portrait screen the shop is composed for.
+constexpr float PortraitAspect = 9.0f / 16.0f;
+constexpr float CounterTop = 6.5f;
+
+Scene& LoadShop(World& world) {
+    Controls::Install(world);
+    Resources::InstallSceneBuilder(world);
+    return world.LoadScene("scenes/Shop");
+}
+
+/// The shop scene as the game loads it, seen through its customer view on a portrait screen.
+class ShopSceneTest : public TestWorld {
+protected:
+    ShopSceneTest() : scene(LoadShop(world)) {
+        SceneObject* view = scene.FindRoot("CustomerView");
+        EXPECT_NE(view, nullptr);
+        camera = view ? view->GetComponent<Camera>() : nullptr;
+    }
+
+    Transform& Anchor(const std::string& path) {
+        SceneObject* anchors = scene.FindRoot("Anchors");
+        SceneObject* found = anchors ? anchors->Find(path) : nullptr;
+        if (!found)
+            throw std::runtime_error("no anchor " + path);
+        return found->GetTransform();
+    }
+
+    /// Normalised device coordinates of a world point on the portrait screen; z > 1 behind the far plane.
+    Vector3 OnScreen(Vector3 world) const {
+        Matrix4 projection = glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), PortraitAspect,
+                                                   camera->NearPlane(), camera->FarPlane());
+        Vector4 clip = projection * camera->ViewMatrix() * Vector4(world, 1);
+        return Vector3(clip) / clip.w;
+    }
+
+    void ExpectInView(Vector3 world, const char* what) const {
+        Vector3 p = OnScreen(world);
+        EXPECT_TRUE(std::abs(p.x) < 0.95f && std::abs(p.y) < 0.95f && p.z > -1 && p.z < 1)
+            << what << " is at " << p.x << ", " << p.y << ", " << p.z;
+    }
+
+    /// Where a ray from the camera through a corner of the portrait screen meets the counter's height.
+    Vector3 OnCounterHeight(float ndcX, float ndcY) const {
+        Matrix4 projection = glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), PortraitAspect,
+                                                   camera->NearPlane(), camera->FarPlane());
+        Vector4 far = glm::inverse(projection * camera->ViewMatrix()) * Vector4(ndcX, ndcY, 1, 1);
+        Vector3 origin = camera->GetTransform().Position();
+        Vector3 direction = Vector3(far) / far.w - origin;
+        return origin + direction * ((CounterTop - origin.y) / direction.y);
+    }
+
+    Scene& scene;
+    Camera* camera = nullptr;
+};
+
+TEST_F(ShopSceneTest, TheCustomerViewSeesTheResultBoxTheCustomerAndTheStreet) {
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->Enabled()) << "an anchor camera never draws";
+    ExpectInView(Anchor("TargetBoxesPlace").TransformPoint({0, 0.7f, -4.3f}), "the result box");
+    ExpectInView(Anchor("Queue/Place0").TransformPoint({0, 5.5f, 0}), "the first customer's face");
+    ExpectInView(Anchor("CashBoxPlace").Position(), "the cash box");
+    int ways = 0;
+    for (PassersLinearWay* way : scene.FindRoot("ShopStreet")->GetComponentsInChildren<PassersLinearWay>()) {
+        ExpectInView(way->GetTransform().TransformPoint({0, 3, 0}), "a passer-by in the middle of a way");
+        ++ways;
+    }
+    EXPECT_EQ(ways, 2);
+}
+
+TEST_F(ShopSceneTest, TheBottomOfTheCustomerViewRestsOnTheCounterTop) {
+    ASSERT_NE(camera, nullptr);
+    for (float x : {-1.0f, 1.0f}) {
+        Vector3 corner = OnCounterHeight(x, -1);
+        EXPECT_GT(corner.x, -3.6f) << "the counter starts in front of the camera";
+        EXPECT_LT(corner.x, -0.4f);
+        EXPECT_LT(std::abs(corner.z), 7.0f);
+    }
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "Input/Support/TestRoom.h"
+
+REGISTER_COMPONENT(TestRoom, Component);
