@@ -14,6 +14,7 @@ REGISTER_COMPONENT(Announcer, Component);
 
 void Announcer::Describe(Fields<Announcer>& fields) {
     fields.Add("_text", &Announcer::_text);
+    fields.Add("_localizedText", &Announcer::_localizedText);
     fields.Add("_outline", &Announcer::_outline);
     fields.Add("_goodOutlineColor", &Announcer::_goodOutlineColor);
     fields.Add("_badOutlineColor", &Announcer::_badOutlineColor);
@@ -40,6 +41,10 @@ void Announcer::SetOutline(float width, Color color) {
 }
 
 void Announcer::SetPhrase(const std::string& key) {
+    if (LocalizedTextComponent* localized = _localizedText.Get()) {
+        localized->SetText(key, true);
+        return;
+    }
     _text->SetText(key.empty() ? std::string() : LocalizationHelper::GetLocalizedString(key));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Routine.h"
 #include "Engine/Ui/Text/Text.h"
+#include "Framework/Localization/LocalizedTextComponent.h"
 
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ private:
     void SetOutline(float width, Color color);
 
     Ref<::Text> _text;
+    /// Puts the phrases into the text in the player's language and font; without it the text gets the looked-up
+    /// phrase alone.
+    Ref<LocalizedTextComponent> _localizedText;
     /// The text whose outline grows in after the phrase; usually the phrase's own text. Optional.
     Ref<::Text> _outline;
     Color _goodOutlineColor = Color::FromHex("#5CCB4F");

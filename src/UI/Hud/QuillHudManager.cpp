@@ -55,6 +55,8 @@ void QuillHudManager::Describe(Fields<QuillHudManager>& fields) {
     fields.Add("_menuBoard", &QuillHudManager::_menuBoard);
     fields.Add("_tipAnnouncerBase", &QuillHudManager::_tipAnnouncerBase);
     fields.Add("_confetti", &QuillHudManager::_confetti);
+    fields.Add("_textBubble", &QuillHudManager::_textBubble);
+    fields.Add("_iconBubble", &QuillHudManager::_iconBubble);
 }
 
 void QuillHudManager::OnCreate() {

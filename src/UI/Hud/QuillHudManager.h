@@ -8,6 +8,8 @@
 #include "Items/Services/IEmojiAnnouncer.h"
 #include "MiniGames/UIContainerType.h"
 #include "UI/Announcers/Announcer.h"
+#include "UI/Bubbles/IconSpeechBubble.h"
+#include "UI/Bubbles/TextSpeechBubble.h"
 #include "UI/Effects/Confetti.h"
 #include "UI/Effects/VignetteEffect.h"
 #include "UI/Hud/HudTargetCounters.h"
@@ -42,6 +44,10 @@ public:
     UiRect* TipAnnouncerBase() const { return _tipAnnouncerBase.Get(); }
     ::Confetti* GetConfetti() const { return _confetti.Get(); }
     ZorvTools::UI::ZorvButton* MetaEditButton() const { return _metaEditButton.Get(); }
+    /// The customer's quote.
+    TextSpeechBubble* TextBubble() const { return _textBubble.Get(); }
+    /// The good the customer asks for.
+    IconSpeechBubble* IconBubble() const { return _iconBubble.Get(); }
 
     /// Builds the counters of containerType for boxes after delay seconds, replacing a build still waiting;
     /// None builds nothing.
@@ -96,6 +102,8 @@ private:
     Ref<UiRect> _menuBoard;
     Ref<UiRect> _tipAnnouncerBase;
     Ref<::Confetti> _confetti;
+    Ref<TextSpeechBubble> _textBubble;
+    Ref<IconSpeechBubble> _iconBubble;
 
     RoutineHandle _countersInit;
     std::unique_ptr<VignetteEffect> _vignette;
