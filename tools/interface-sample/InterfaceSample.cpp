@@ -224,8 +224,10 @@ int main(int argc, char** argv) {
         sun.GetTransform().SetForward({0.4f, -0.7f, 0.6f});
         sun.AddComponent<Light>();
         Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
-        if (isTemplate)
+        if (isTemplate) {
+            PublisherSdk::Install(world, {});
             BuildTemplate(std::string(screen));
+        }
         else
             BuildPanel();
         if (!isTemplate && screen != "panel") {
