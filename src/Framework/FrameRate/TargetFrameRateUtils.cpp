@@ -1,5 +1,6 @@
 #include "Framework/FrameRate/TargetFrameRateUtils.h"
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/RunState.h"
 #include "Engine/Math/Scalar.h"
 #include "Engine/Scene/World.h"
@@ -8,6 +9,9 @@
 #include <fmt/format.h>
 #include <optional>
 #include <stdexcept>
+
+REGISTER_ENUM(ZorvTools::TargetFrameRateMode, {"ClosedTo60Hz", 0}, {"ClosedTo90Hz", 1}, {"ClosedTo120Hz", 2},
+              {"LimitedTo60Hz", 3}, {"LimitedTo90Hz", 4}, {"LimitedTo120Hz", 5}, {"MaxSupported", 6});
 
 namespace ZorvTools {
 
