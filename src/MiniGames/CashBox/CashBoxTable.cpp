@@ -1,5 +1,6 @@
 #include "MiniGames/CashBox/CashBoxTable.h"
 
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Transform.h"
 #include "Items/Actions/CollectAction.h"
 #include "Items/Boxes/BaseBox.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 class BaseBox;
-class Transform;
+class Camera;
 
 /// The money table of the change step: banknotes lie on it and a tap sends one into the change box, when the check
 /// given by the change step allows it.
@@ -14,7 +14,7 @@ public:
     static void Describe(Fields<CashBoxTable>& fields);
 
     /// Where the camera looks once the change is complete.
-    Transform* CustomerCamera() const { return _customerCamera.Get(); }
+    Camera* CustomerCamera() const { return _customerCamera.Get(); }
     /// Applies to banknotes generated afterwards.
     void InjectTapStatement(std::function<bool(Item&)> tapStatement, std::function<void(Item&)> onStatementFailed);
 
@@ -25,7 +25,7 @@ protected:
 private:
     void OnTapRefused(Item& banknote);
 
-    Ref<Transform> _customerCamera;
+    Ref<Camera> _customerCamera;
     Ref<BaseBox> _tapToCollectBox;
     std::function<bool(Item&)> _tapStatement;
     std::function<void(Item&)> _tapStatementFailed;
