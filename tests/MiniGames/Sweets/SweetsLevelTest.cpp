@@ -1,3 +1,4 @@
+#include "Data/Settings/GameSettings.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Transform.h"
 #include "Items/Actions/ExtendedCollectAction.h"
@@ -131,6 +132,28 @@ TEST_F(SweetsLevelTest, TheCandyShovelHeapsTheWholeOrderOnOneGeneratorAndOthersO
     TapWanted(order);
     StepSeconds(2);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SweetsLevelTest, WithDragInputTheGoodsAreNotMadeTapped) {
+    ASSERT_EQ(FromJson(*GameSettings::Instance(), R"({"_inputModuleType": "Drag"})"), "");
+    Play(Order(Setting::Sweets, {"Candy", "Lollipop"}));
+    StepSeconds(2.5);
+    ASSERT_FALSE(table->Items().empty());
+    for (const Ref<Item>& good : table->Items())
+        EXPECT_EQ(good->TryGetModule<SimpleTapModule>(), nullptr);
+}
+
+TEST_F(SweetsLevelTest, TheCandiesBoxShowsSmallCopiesOfTheCollectedCandiesAtOnceWithoutDelay) {
+    const CustomersOrder order = Order(Setting::Sweets, {"Candy"});
+    SweetsSortingLevel sweets;
+    auto& box = dynamic_cast<CandiesTargetBox&>(sweets.CreateBoxForResultScreen(boxesManager->GetTransform(), order));
+    std::vector<Ref<Item>> collected;
+    for (const char* name : {"Candy", "Lollipop"})
+        collected.push_back(Resources::Instantiate(name).GetComponent<Item>());
+    const size_t before = box.GetTransform().ChildCount();
+    box.StartRoutine(box.PrepareBoxForCustomer(collected, 0));
+    ASSERT_EQ(box.GetTransform().ChildCount(), before + 2);
+    EXPECT_EQ(box.GetTransform().Child(before).LocalScale(), Vector3(CandiesTargetBox::SpawnedCandyScale));
 }
 
 TEST(LevelSettingTest, MakesANewLevelOfTheOrdersKind) {
