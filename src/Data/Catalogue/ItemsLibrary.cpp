@@ -427,7 +427,7 @@ bool ItemsLibrary::IsItemsGroup(const CatalogueGood& good) const {
 }
 
 bool ItemsLibrary::FitsBoxPairs(const CatalogueGood&) const {
-    // The box-pairs placement data comes with that mini-game; until then no good has a place in it.
+    // No good of the catalogue carries box-pairs placement data.
     return false;
 }
 

@@ -32,7 +32,8 @@ void main() {
 )";
 
 // Soft, glossy toys: a warm wrapped key light with filtered shadows, sky and ground ambient, a tight highlight and a
-// faint rim. Content colours are in gamma space; the light is summed in linear space and written back in gamma.
+// faint rim. With SF_COLOR_LERP the surface blends toward lerpColor by _LerpValue, which makes a good pulse. Content
+// colours are in gamma space; the light is summed in linear space and written back in gamma.
 const char* const ToyFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -50,6 +51,8 @@ uniform float m_glossStrength;
 uniform float m_rim;
 uniform float m_wrap;
 uniform vec4 m_emission;
+uniform vec4 m_lerpColor;
+uniform float m__LerpValue;
 uniform float uOpaque;
 
 uniform vec3 uCameraPosition;
@@ -96,6 +99,9 @@ void main() {
 #ifdef ALPHA_CUTOUT
     if (base.a < 0.5)
         discard;
+#endif
+#ifdef SF_COLOR_LERP
+    base.rgb = mix(base.rgb, m_lerpColor.rgb, clamp(m__LerpValue, 0.0, 1.0));
 #endif
     vec3 albedo = ToLinear(base.rgb);
     vec3 n = normalize(vNormal);
@@ -209,8 +215,9 @@ void main() {}
 )";
 
 const std::map<std::string, float> ToyFloats = {
-    {"gloss", 0.55f}, {"glossStrength", 0.6f}, {"rim", 0.25f}, {"wrap", 0.3f}};
-const std::map<std::string, Color> ToyColors = {{"color", Color::White}, {"emission", Color::Clear}};
+    {"_LerpValue", 0.0f}, {"gloss", 0.55f}, {"glossStrength", 0.6f}, {"rim", 0.25f}, {"wrap", 0.3f}};
+const std::map<std::string, Color> ToyColors = {
+    {"color", Color::White}, {"emission", Color::Clear}, {"lerpColor", Color::White}};
 const std::map<std::string, Color> PlainColors = {{"color", Color::White}};
 
 std::vector<ShaderInfo> MakeShaders() {

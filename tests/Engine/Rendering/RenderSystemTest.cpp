@@ -204,4 +204,31 @@ TEST_F(RenderSystemTest, CameraHooksRunAroundItsDrawingAndCamerasDrawInOrder) {
     EXPECT_EQ(picture.Pixel(230, 240), glm::u8vec4(0, 0, 0, 255)) << "the late one clears only depth";
 }
 
+TEST_F(RenderSystemTest, AToyBlendsTowardItsLerpColourByTheValueOnlyUnderTheKeyword) {
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    AddLight({0.0f, 0.0f, 1.0f});
+    Material& toy = AddMaterial("Toy", {0.9f, 0.1f, 0.1f, 1});
+    toy.SetColor("lerpColor", {0.1f, 0.1f, 0.9f, 1});
+    toy.SetFloat("glossStrength", 0);
+    AddDrawer(AddMeshAsset(PrimitiveMesh::RoundedBox({3, 3, 0.2f}, 0.0f, 1)), toy, {0, 0, 0});
+    auto centre = [&] {
+        Step();
+        return PixelAt(renderer->ReadScreen(), camera, {0, 0, 0});
+    };
+
+    toy.SetFloat("_LerpValue", 1);
+    glm::u8vec4 untinted = centre();
+    EXPECT_GT(untinted.x, untinted.z + 60) << "without the keyword the value does nothing";
+
+    toy.EnableKeyword("SF_COLOR_LERP");
+    glm::u8vec4 tinted = centre();
+    EXPECT_GT(tinted.z, tinted.x + 60);
+    EXPECT_LT(tinted.x + 60, untinted.x);
+
+    toy.SetFloat("_LerpValue", 0);
+    glm::u8vec4 none = centre();
+    EXPECT_NEAR(none.x, untinted.x, 2);
+    EXPECT_NEAR(none.z, untinted.z, 2);
+}
+
 } // namespace
