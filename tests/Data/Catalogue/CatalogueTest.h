@@ -41,6 +41,7 @@ public:
     void SetUIMaterialTo(Item& item) override { ItemsLibrary::Instance()->SetUIMaterialTo(item); }
     void PlayItemGrab() override {}
     void PlayItemRelease() override {}
+    void PlayWrongItem() override {}
 };
 
 /// A world with stored settings in a temporary folder, the saved game state behind the goods, and content from
