@@ -2,6 +2,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Ui/Text/Text.h"
 #include "Items/Actions/CollectAction.h"
 #include "Items/InputModules/OptionalTapInvoker.h"
 #include "Managers/CashBoxScreen.h"
@@ -49,6 +50,15 @@ protected:
         }
     }
 
+    /// What a line of the register's display reads.
+    std::string ScreenText(const char* line) const {
+        return cashBox->GetTransform()
+            .Find(std::string("Register/Display/") + line)
+            ->Owner()
+            .GetComponent<Text>()
+            ->GetText();
+    }
+
     Ref<CashBoxManager> cashBox;
     std::vector<int> completions;
     std::vector<int> valuesLeft;
@@ -67,6 +77,8 @@ TEST_F(CashBoxManagerTest, EveryPaymentTakesAnyNumberOfEqualNotesAndCompletesByV
         ASSERT_EQ(completions.size(), size_t(payment)) << "payment " << payment;
         EXPECT_EQ(completions.back(), 0);
         EXPECT_EQ(valuesLeft.back(), 0);
+        EXPECT_EQ(ScreenText("Change"), "$ 0.00");
+        EXPECT_EQ(ScreenText("Total"), "$ 13.00");
         cashBox->Disable();
         Step();
         EXPECT_TRUE(cashBox->Table()->Items().empty());
