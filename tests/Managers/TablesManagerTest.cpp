@@ -1,4 +1,6 @@
 #include "Engine/Content/Resources.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/GameScreen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Items/Boxes/TargetBox.h"
@@ -120,6 +122,38 @@ TEST_F(TablesManagerTest, AFakeTableIsSceneryAndBindsNothing) {
     EXPECT_EQ(room->GetCamera(), nullptr);
     EXPECT_FALSE(tablesManager->InitTable(Setting::BaseBoxes, false)) << "the same kind is not loaded again";
     EXPECT_EQ(room->GetCamera(), nullptr);
+}
+
+TEST_F(TablesManagerTest, FourBoxesAndEveryCandyOfTheSweetsCounterAreInItsView) {
+    tablesManager->InitTable(Setting::Sweets, false);
+    Table& table = *tablesManager->GetTable();
+    const CustomersOrder order = Order(Setting::Sweets, {"Candy", "Lollipop", "GummyBear", "ChocolateBar"});
+    table.InitWith(GoodsOf(order), 0);
+    boxesManager->Init(order, false);
+    for (const Ref<TargetBox>& box : boxesManager->Boxes())
+        box->PlayAnimateIn();
+    table.GenerateItems({});
+    StepSeconds(2.5);
+
+    const Camera& camera = *table.GameplayCamera();
+    float left = GameScreen::Size().x;
+    float right = 0;
+    auto expectInView = [&](Vector3 point, const std::string& what) {
+        const Vector3 screen = camera.WorldToScreen(point);
+        EXPECT_GT(screen.z, 0) << what;
+        EXPECT_GE(screen.x, 0) << what << " at " << screen.x << ", " << screen.y;
+        EXPECT_LE(screen.x, GameScreen::Size().x) << what << " at " << screen.x << ", " << screen.y;
+        EXPECT_GE(screen.y, 0) << what;
+        EXPECT_LE(screen.y, GameScreen::Size().y) << what;
+        left = std::min(left, screen.x);
+        right = std::max(right, screen.x);
+    };
+    for (const Ref<TargetBox>& box : boxesManager->Boxes())
+        for (float side : {-0.55f, 0.55f})
+            expectInView(box->GetTransform().Position() + Vector3(0, 0.6f, side), "a box");
+    for (const Ref<Item>& good : table.Items())
+        expectInView(good->GetTransform().Position(), good->Name());
+    EXPECT_GE(right - left, GameScreen::Size().x * 2 / 3) << "the play area fills the screen";
 }
 
 } // namespace

@@ -53,7 +53,7 @@ protected:
         SetFields(*tablesManager, R"({"_tables": [)" + list + "]}", templates);
 
         SceneObject& place = SceneObject::Create("BoxesPlace");
-        place.GetTransform().SetPosition({-2.6f, 6.5f, 0});
+        place.GetTransform().SetPosition({-2.2f, 6.5f, 0});
         boxesManager = &SceneObject::Create("Boxes", &place.GetTransform()).AddComponent<TargetBoxesManager>();
         SetFields(*boxesManager, R"({"_distanceBetweenBoxes": 1.2})");
     }
