@@ -1,6 +1,8 @@
 #include "Managers/CashBoxManager.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/GameScreen.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Items/Actions/CollectAction.h"
@@ -99,6 +101,23 @@ TEST_F(CashBoxManagerTest, ANoteAboveTheChangeLeftIsRefusedWithAJump) {
     EXPECT_EQ(data.wrongItems, 1);
     StepSeconds(1.5);
     EXPECT_NEAR(fifty.GetTransform().LocalScale().x, 1, 1e-4) << "the bounce ends at the note's own scale";
+}
+
+TEST_F(CashBoxManagerTest, EveryNoteTheDishAndTheDisplayAreInTheMoneyTablesView) {
+    cashBox->Prepare(20);
+    StepSeconds(1.5);
+    const Camera& camera = *cashBox->Table()->GameplayCamera();
+    auto expectInView = [&](Vector3 point, const std::string& what) {
+        const Vector3 screen = camera.WorldToScreen(point);
+        EXPECT_GT(screen.z, 0) << what;
+        EXPECT_TRUE(screen.x >= 0 && screen.x <= GameScreen::Size().x && screen.y >= 0 &&
+                    screen.y <= GameScreen::Size().y)
+            << what << " at " << screen.x << ", " << screen.y;
+    };
+    for (const Ref<Item>& note : cashBox->Table()->Items())
+        expectInView(note->GetTransform().Position(), note->Name());
+    expectInView(cashBox->Box()->GetTransform().Position(), "the dish");
+    expectInView(cashBox->GetTransform().Find("Register/Display")->Position(), "the display");
 }
 
 TEST(CashBoxPaymentTest, TheCustomerAlwaysPaysMoreThanTheTotal) {
