@@ -148,9 +148,12 @@ TEST_F(TablesManagerTest, FourBoxesAndEveryCandyOfTheSweetsCounterAreInItsView) 
         left = std::min(left, screen.x);
         right = std::max(right, screen.x);
     };
-    for (const Ref<TargetBox>& box : boxesManager->Boxes())
-        for (float side : {-0.55f, 0.55f})
-            expectInView(box->GetTransform().Position() + Vector3(0, 0.6f, side), "a box");
+    // The sweet box's model is 1.3 wide and 0.8 tall before the template's scale.
+    for (const Ref<TargetBox>& box : boxesManager->Boxes()) {
+        const float scale = box->GetTransform().LocalScale().x;
+        for (float side : {-0.65f, 0.65f})
+            expectInView(box->GetTransform().Position() + Vector3(0, 0.8f, side) * scale, "a box");
+    }
     for (const Ref<Item>& good : table.Items())
         expectInView(good->GetTransform().Position(), good->Name());
     EXPECT_GE(right - left, GameScreen::Size().x * 2 / 3) << "the play area fills the screen";

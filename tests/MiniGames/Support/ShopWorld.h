@@ -53,9 +53,9 @@ protected:
         SetFields(*tablesManager, R"({"_tables": [)" + list + "]}", templates);
 
         SceneObject& place = SceneObject::Create("BoxesPlace");
-        place.GetTransform().SetPosition({-2.2f, 6.5f, 0});
+        place.GetTransform().SetPosition({-1.7f, 6.5f, 0});
         boxesManager = &SceneObject::Create("Boxes", &place.GetTransform()).AddComponent<TargetBoxesManager>();
-        SetFields(*boxesManager, R"({"_distanceBetweenBoxes": 1.2})");
+        SetFields(*boxesManager, R"({"_distanceBetweenBoxes": 0.78})");
     }
 
     static Item& Good(const std::string& name) { return *Resources::Template(name).GetComponent<Item>(); }
