@@ -1,3 +1,4 @@
+#include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Assets.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GameScreen.h"
@@ -13,12 +14,11 @@
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
+#include "Engine/System/StoredSettings.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/UiRect.h"
-#include "Engine/Content/Resources.h"
-#include "Engine/System/StoredSettings.h"
 #include "Framework/UI/UiCamera.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Platform/Publisher/TextTable.h"
@@ -26,8 +26,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -215,8 +215,8 @@ int DrawScreen(const char* out, std::string_view look, double seconds) {
     }
     renderer.SetDevice(std::move(device));
     Resources::InstallSceneBuilder(world);
-    StoredSettings::SetCurrent(std::make_unique<StoredSettings>(std::filesystem::temp_directory_path() /
-                                                                "quillory-interface-sample"));
+    StoredSettings::SetCurrent(
+        std::make_unique<StoredSettings>(std::filesystem::temp_directory_path() / "quillory-interface-sample"));
     PublisherSdk& sdk = PublisherSdk::Install(world, {});
     sdk.Initialise({.drawOrder = 2000});
     if (Resources::Exists("texts/screens-en"))

@@ -251,9 +251,9 @@ void StartScreen::Close(std::monostate result) {
     _isClosing = true;
     ClosingStarted();
 
-    const Object* pieces[] = {_startButton.Get(),    _rewardedVideoButton.Get(), _storeButton.Get(),
-                              _metagameButton.Get(), _noButton.Get(),            _levelGroup.Get(),
-                              _startButtonsRoot.Get()};
+    const Object* pieces[] = {
+        _startButton.Get(), _rewardedVideoButton.Get(), _storeButton.Get(),     _metagameButton.Get(),
+        _noButton.Get(),    _levelGroup.Get(),          _startButtonsRoot.Get()};
     for (const Object* piece : pieces)
         if (piece)
             Tweens::Kill(piece);
@@ -270,9 +270,9 @@ void StartScreen::Close(std::monostate result) {
 }
 
 void StartScreen::OnDestroy() {
-    const Object* pieces[] = {_startButton.Get(),    _rewardedVideoButton.Get(), _storeButton.Get(),
-                              _metagameButton.Get(), _noButton.Get(),            _levelGroup.Get(),
-                              _startButtonsRoot.Get()};
+    const Object* pieces[] = {
+        _startButton.Get(), _rewardedVideoButton.Get(), _storeButton.Get(),     _metagameButton.Get(),
+        _noButton.Get(),    _levelGroup.Get(),          _startButtonsRoot.Get()};
     for (const Object* piece : pieces)
         if (piece)
             Tweens::Kill(piece);

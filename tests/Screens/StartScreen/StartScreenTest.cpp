@@ -1,0 +1,168 @@
+#include "Screens/StartScreen/StartScreen.h"
+
+#include "Engine/Ui/Graphics/UiImage.h"
+#include "Engine/Ui/Text/Text.h"
+#include "Screens/Support/ScreenWorld.h"
+#include "UI/ComplexButton/ButtonContainerBase.h"
+#include "UI/ComplexButton/ComplexButton.h"
+#include "UI/VipBackground/VipBackground.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ZorvTools::UI::ZorvButton;
+
+class StartScreenTest : public ScreenWorld {
+protected:
+    StartScreen& Open(StartScreen::Input input) {
+        input.StartClicked = [this] { calls.push_back("start"); };
+        input.VipSkipped = [this] { calls.push_back("skipped"); };
+        input.StoreClicked = [this] { calls.push_back("store"); };
+        input.MetagameClicked = [this] { calls.push_back("map"); };
+        StartScreen* shown = nullptr;
+        StartScreen::Show(
+            input, [this](std::monostate) { calls.push_back("closed"); }, false, {},
+            [&shown](StartScreen& screen) { shown = &screen; });
+        Step(3);
+        EXPECT_NE(shown, nullptr);
+        return *shown;
+    }
+    static StartScreen::Input Vip(bool offer) {
+        StartScreen::Input input;
+        input.Day = 4;
+        input.IsVip = true;
+        input.OfferRewardedVideo = offer;
+        input.ButtonText = "Donuts";
+        return input;
+    }
+    ZorvButton& Start(StartScreen& screen) { return Piece<ZorvButton>(screen, "StartButtons/Start"); }
+    ComplexButton& Offer(StartScreen& screen) { return Piece<ComplexButton>(screen, "StartButtons/Offer"); }
+    ZorvButton& No(StartScreen& screen) { return Piece<ZorvButton>(screen, "No"); }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(StartScreenTest, AnOrdinaryOrderShowsTheDayAndAStartButtonThatStartsAndCloses) {
+    StartScreen::Input input;
+    input.Day = 6;
+    input.ShowStoreButton = false;
+    StartScreen& screen = Open(input);
+    EXPECT_EQ(Piece<Text>(screen, "Day/Label").GetText(), "DAY 7");
+    EXPECT_EQ(Piece<Text>(screen, "StartButtons/Start/Label").GetText(), "START");
+    EXPECT_TRUE(Shown(Start(screen)));
+    EXPECT_FALSE(Shown(Offer(screen)));
+    EXPECT_FALSE(Shown(No(screen)));
+    EXPECT_FALSE(Shown(Piece(screen, "Store")));
+    EXPECT_TRUE(Shown(Piece(screen, "Map")));
+    EXPECT_EQ(screen.GetVipBackground().Get(), nullptr);
+
+    StepSeconds(1.0);
+    EXPECT_EQ(Start(screen).Alpha(), 1.0f);
+    EXPECT_TRUE(Start(screen).Interactable());
+    Start(screen).OnClick().Raise();
+    EXPECT_EQ(calls, std::vector<std::string>{"start"});
+    EXPECT_FALSE(Piece<ZorvButton>(screen, "Map").Interactable());
+    StepSeconds(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "closed"}));
+    EXPECT_EQ(world.FindScene("StartScreen"), nullptr);
+}
+
+TEST_F(StartScreenTest, AVipOrderWithoutAnOfferStartsInTheOffersColoursUnderTheCategorysName) {
+    StartScreen& screen = Open(Vip(false));
+    EXPECT_EQ(Piece<Text>(screen, "StartButtons/Start/Label").GetText(), "DONUTS");
+    EXPECT_EQ(Piece<UiImage>(screen, "StartButtons/Start/Top").GetColor(),
+              Piece<UiImage>(screen, "StartButtons/Offer/Ads/Top").GetColor());
+    EXPECT_EQ(Piece<UiImage>(screen, "StartButtons/Start/Side").GetColor(),
+              Piece<UiImage>(screen, "StartButtons/Offer/Ads/Side").GetColor());
+    ASSERT_NE(screen.GetVipBackground().Get(), nullptr);
+    StepSeconds(1.0);
+    EXPECT_EQ(screen.GetVipBackground()->Opacity(), 1.0f);
+    EXPECT_FALSE(Shown(Offer(screen)));
+}
+
+TEST_F(StartScreenTest, AVipOfferShowsOnlyTheOfferAndTheNoButtonAfterTwoSeconds) {
+    StartScreen& screen = Open(Vip(true));
+    EXPECT_TRUE(Shown(Offer(screen)));
+    EXPECT_FALSE(Shown(Start(screen)));
+    EXPECT_FALSE(Shown(Piece(screen, "Map")));
+    EXPECT_EQ(Piece<Text>(screen, "StartButtons/Offer/Ads/Label").GetText(), "DONUTS");
+    StepSeconds(1.9);
+    EXPECT_FALSE(Shown(No(screen)));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Shown(No(screen)));
+    EXPECT_LT(No(screen).Alpha(), 1.0f);
+    StepSeconds(0.6);
+    EXPECT_EQ(No(screen).Alpha(), 1.0f);
+}
+
+TEST_F(StartScreenTest, TheFirstDeclineGivesTheVipLevelFreeOnceWhenTheSettingsSaySo) {
+    Design(R"({"_freeVipOnDecline": true})");
+    StartScreen& first = Open(Vip(true));
+    StepSeconds(3.0);
+    No(first).OnClick().Raise();
+    EXPECT_EQ(calls, std::vector<std::string>{"start"});
+    EXPECT_TRUE(GameSaveData::Instance().IsFreeVipConsumed());
+    EXPECT_TRUE(first.IsLevelStarting());
+    StepSeconds(1.0);
+
+    calls.clear();
+    StartScreen& second = Open(Vip(true));
+    StepSeconds(3.0);
+    No(second).OnClick().Raise();
+    EXPECT_EQ(calls, std::vector<std::string>{"skipped"});
+    EXPECT_FALSE(second.IsVip());
+    EXPECT_FALSE(Shown(Offer(second)));
+    EXPECT_FALSE(Start(second).Interactable());
+}
+
+TEST_F(StartScreenTest, OnlyTheFirstOfTheStartingRoadsStartsTheLevel) {
+    GameSaveData::AddTickets(2, "test");
+    StartScreen& screen = Open(Vip(true));
+    StepSeconds(1.0);
+    ASSERT_EQ(Offer(screen).ActiveButton()->Owner().Name(), "Tickets");
+    Piece<ZorvButton>(screen, "StartButtons/Offer/Tickets").OnClick().Raise();
+    screen.StartVipLevel();
+    EXPECT_EQ(calls, std::vector<std::string>{"start"});
+    EXPECT_EQ(GameSaveData::GetTickets(), 1);
+}
+
+TEST_F(StartScreenTest, ASkippedVipOrderTurnsBackIntoAnOrdinaryOneWithItsOwnColours) {
+    StartScreen& screen = Open(StartScreen::Input{});
+    Color ownTop = Piece<UiImage>(screen, "StartButtons/Start/Top").GetColor();
+    screen.UpdateViewWith(Vip(false));
+    StepSeconds(1.0);
+    ASSERT_NE(screen.GetVipBackground().Get(), nullptr);
+    EXPECT_NE(Piece<UiImage>(screen, "StartButtons/Start/Top").GetColor(), ownTop);
+
+    screen.UpdateViewWith(StartScreen::Input{});
+    StepSeconds(0.2);
+    EXPECT_GT(screen.GetVipBackground()->Opacity(), 0.0f) << "hides over 0.3 s";
+    StepSeconds(0.2);
+    EXPECT_EQ(screen.GetVipBackground()->Opacity(), 0.0f);
+    EXPECT_EQ(Piece<UiImage>(screen, "StartButtons/Start/Top").GetColor(), ownTop);
+    EXPECT_EQ(Piece<Text>(screen, "StartButtons/Start/Label").GetText(), "START");
+    StepSeconds(1.0);
+    EXPECT_TRUE(Start(screen).Interactable());
+}
+
+TEST_F(StartScreenTest, WithTheBannerTheNoAndOfferButtonsSitHigherAndTheBackKeyIsLeftAlone) {
+    float noY = 0, offerY = 0;
+    for (bool banner : {false, true}) {
+        Design(banner ? R"({"_bannerEnabled": true})" : R"({"_bannerEnabled": false})");
+        StartScreen& screen = Open(Vip(true));
+        StepSeconds(3.0);
+        if (!banner) {
+            noY = No(screen).GetTransform().LocalPosition().y;
+            offerY = Offer(screen).GetTransform().LocalPosition().y;
+            EXPECT_EQ(Back(screen), ZorvTools::BackButtonPressedEventResult::None);
+        } else {
+            EXPECT_FLOAT_EQ(No(screen).GetTransform().LocalPosition().y, noY + 100);
+            EXPECT_FLOAT_EQ(Offer(screen).GetTransform().LocalPosition().y, offerY + 100);
+        }
+        Piece<ZorvButton>(screen, "Map").OnClick().Raise();
+        StepSeconds(0.5);
+    }
+}
+
+} // namespace
