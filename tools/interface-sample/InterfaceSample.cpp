@@ -22,6 +22,7 @@
 #include "Framework/UI/UiCamera.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Platform/Publisher/TextTable.h"
+#include "Screens/OptionsScreen/OptionsScreen.h"
 #include "Screens/StartScreen/StartScreen.h"
 
 #include <cstdio>
@@ -197,6 +198,13 @@ bool OpenScreen(std::string_view look) {
         input.IsVip = look != "start";
         input.OfferRewardedVideo = look == "start-offer";
         StartScreen::Show(input);
+        return true;
+    }
+    if (look == "options" || look == "options-pause") {
+        OptionsScreen::Input input;
+        input.IsPause = look == "options-pause";
+        input.IsShowGdprButton = true;
+        OptionsScreen::Show(input);
         return true;
     }
     return false;
