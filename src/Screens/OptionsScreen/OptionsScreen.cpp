@@ -108,7 +108,9 @@ void OptionsScreen::AnimateIn(Input input) {
     float shadeAlpha = shade.GetColor().a;
     FadeTarget shadeFade = FadeOf(shade);
     shadeFade.setAlpha(0.0f);
-    Tweens::To(&shade, shadeFade.alpha, shadeFade.setAlpha, shadeAlpha, ShadeIn).SetEase(Ease::OutQuart).SetUpdate(true);
+    Tweens::To(&shade, shadeFade.alpha, shadeFade.setAlpha, shadeAlpha, ShadeIn)
+        .SetEase(Ease::OutQuart)
+        .SetUpdate(true);
     auto [panelFade, panelBounce] = DOShowBounce(FadeOf(*_back), PanelIn, PanelBounce);
     panelFade.SetUpdate(true);
     panelBounce.SetUpdate(true);
@@ -126,8 +128,8 @@ void OptionsScreen::AnimateIn(Input input) {
             delay += DropStep;
             drop(FadeOf(*toggle, *toggle), delay);
         }
-    for (ZorvButton* button : {_restartButton.Get(), _supportButton.Get(), _gdprButton.Get(),
-                               _privacyPolicyButton.Get()})
+    for (ZorvButton* button :
+         {_restartButton.Get(), _supportButton.Get(), _gdprButton.Get(), _privacyPolicyButton.Get()})
         if (button && button->Owner().ActiveSelf()) {
             delay += DropStep;
             drop(FadeOf(*button, *button), delay);
@@ -164,9 +166,11 @@ void OptionsScreen::OnBackButtonPressed(ZorvTools::IBackButtonPressedEventArgs& 
 }
 
 void OptionsScreen::OnDestroy() {
-    const Object* pieces[] = {_shade.Get(), _back.Get(), _title.Get(), _closeButton.Get(), _bgmToggle.Get(),
-                              _sfxToggle.Get(), _hapticToggle.Get(), _liquidsToggle.Get(), _restartButton.Get(),
-                              _supportButton.Get(), _gdprButton.Get(), _privacyPolicyButton.Get(), _rootGroup.Get()};
+    const Object* pieces[] = {_shade.Get(),         _back.Get(),          _title.Get(),
+                              _closeButton.Get(),   _bgmToggle.Get(),     _sfxToggle.Get(),
+                              _hapticToggle.Get(),  _liquidsToggle.Get(), _restartButton.Get(),
+                              _supportButton.Get(), _gdprButton.Get(),    _privacyPolicyButton.Get(),
+                              _rootGroup.Get()};
     for (const Object* piece : pieces)
         if (piece)
             Tweens::Kill(piece);
