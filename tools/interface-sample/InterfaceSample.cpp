@@ -24,6 +24,7 @@
 #include "Platform/Publisher/TextTable.h"
 #include "Screens/OptionsScreen/OptionsScreen.h"
 #include "Screens/StartScreen/StartScreen.h"
+#include "Screens/WellDoneScreen/WellDoneScreen.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -198,6 +199,13 @@ bool OpenScreen(std::string_view look) {
         input.IsVip = look != "start";
         input.OfferRewardedVideo = look == "start-offer";
         StartScreen::Show(input);
+        return true;
+    }
+    if (look == "welldone" || look == "welldone-reward") {
+        WellDoneScreen::Input input;
+        if (look == "welldone-reward")
+            input.Reward = RewardControl::Input{120, 3, 360, {}, {}};
+        WellDoneScreen::Show(input);
         return true;
     }
     if (look == "options" || look == "options-pause") {
