@@ -93,8 +93,8 @@ void WellDoneScreen::OnLoaded(Input input) {
         auto* rect = dynamic_cast<UiRect*>(&render->GetTransform());
         Vector2 size = rect ? rect->Size() : Vector2(512.0f);
         // The engine's targets smooth their edges with four samples or none; four is the nearer to the two asked.
-        TargetTexture& texture = Assets::Create<TargetTexture>(std::max(1, int(size.x)), std::max(1, int(size.y)), 4,
-                                                               "WellDoneOrder");
+        TargetTexture& texture =
+            Assets::Create<TargetTexture>(std::max(1, int(size.x)), std::max(1, int(size.y)), 4, "WellDoneOrder");
         _renderTexture = &texture;
         if (Camera* camera = _orderCamera.Get()) {
             camera->SetTarget(_renderTexture);
