@@ -24,6 +24,7 @@
 #include "Platform/Publisher/TextTable.h"
 #include "Screens/OptionsScreen/OptionsScreen.h"
 #include "Screens/StartScreen/StartScreen.h"
+#include "Screens/UnlockOrdersCategoryScreen/UnlockOrdersCategoryScreen.h"
 #include "Screens/WellDoneScreen/WellDoneScreen.h"
 
 #include <cstdio>
@@ -206,6 +207,16 @@ bool OpenScreen(std::string_view look) {
         if (look == "welldone-reward")
             input.Reward = RewardControl::Input{120, 3, 360, {}, {}};
         WellDoneScreen::Show(input);
+        return true;
+    }
+    if (look == "unlock" || look == "unlock-all") {
+        UnlockOrdersCategoryScreen::Input input;
+        input.ShowProgress = look == "unlock";
+        input.Category = OrdersCategory(3);
+        input.Progress = 0.3f;
+        input.ProgressIncrease = 0.25f;
+        input.Reward = RewardControl::Input{120, 3, 360, {}, {}};
+        UnlockOrdersCategoryScreen::Show(input);
         return true;
     }
     if (look == "options" || look == "options-pause") {
