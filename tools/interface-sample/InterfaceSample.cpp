@@ -20,6 +20,7 @@
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/UiRect.h"
 #include "Framework/UI/UiCamera.h"
+#include "MetaGame/MetaGameScreen.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Platform/Publisher/TextTable.h"
 #include "Screens/OptionsScreen/OptionsScreen.h"
@@ -217,6 +218,10 @@ bool OpenScreen(std::string_view look) {
         input.ProgressIncrease = 0.25f;
         input.Reward = RewardControl::Input{120, 3, 360, {}, {}};
         UnlockOrdersCategoryScreen::Show(input);
+        return true;
+    }
+    if (look == "meta") {
+        MetaGameScreen::Show({});
         return true;
     }
     if (look == "options" || look == "options-pause") {
