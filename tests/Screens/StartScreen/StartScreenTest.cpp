@@ -1,7 +1,15 @@
 #include "Screens/StartScreen/StartScreen.h"
 
+#include "Engine/Input/Controls.h"
+#include "Engine/Input/PointerInput.h"
+#include "Engine/Input/SyntheticInput.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/GameScreen.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/Text/Text.h"
+#include "Engine/Ui/UiRect.h"
 #include "Screens/Support/ScreenWorld.h"
 #include "UI/ComplexButton/ButtonContainerBase.h"
 #include "UI/ComplexButton/ComplexButton.h"
@@ -163,6 +171,54 @@ TEST_F(StartScreenTest, WithTheBannerTheNoAndOfferButtonsSitHigherAndTheBackKeyI
         Piece<ZorvButton>(screen, "Map").OnClick().Raise();
         StepSeconds(0.5);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// The shop under the screen: a button over the whole game screen on a canvas drawn below the screens.
+class StartScreenTouchTest : public StartScreenTest {
+protected:
+    StartScreenTouchTest() {
+        camera->SetProjection(Projection::Orthographic);
+        camera->SetNearPlane(-1000.0f);
+        UiRect& shop = UiRect::Create("Shop");
+        shop.Owner().SetLayer(5);
+        shop.SetSizeDelta(GameScreen::Size());
+        Canvas& canvas = shop.Owner().AddComponent<Canvas>();
+        canvas.SetMode(CanvasMode::Camera);
+        canvas.SetCamera(camera);
+        canvas.SetOrder(-100);
+        UiRect& floor = UiRect::Create("Floor", &shop);
+        floor.SetAnchors(Vector2(0.0f), Vector2(1.0f));
+        floor.SetSizeDelta(Vector2(0.0f));
+        floor.Owner().AddComponent<UiImage>();
+        floor.Owner().AddComponent<Button>().Clicked.Add(&floor.Owner(), [this] { ++shopTouches; });
+        Step();
+    }
+
+    void Tap(Vector2 point) {
+        int finger = fingers.Press(point);
+        Step();
+        fingers.Release(finger);
+        Step();
+    }
+
+    Camera* camera = ZorvTools::UiCamera::Instance()->GetCamera().Get();
+    Controls& controls = Controls::Install(world);
+    PointerInput& events = SceneObject::Create("EventSystem").AddComponent<PointerInput>();
+    SyntheticInput fingers;
+    int shopTouches = 0;
+};
+
+TEST_F(StartScreenTouchTest, TheScreenKeepsTouchesFromTheShopBeneathIt) {
+    Tap({540, 1300});
+    EXPECT_EQ(shopTouches, 1) << "the shop takes touches alone";
+    Open(StartScreen::Input{});
+    StepSeconds(1.0);
+    Tap({540, 1300});
+    EXPECT_EQ(shopTouches, 1);
 }
 
 } // namespace
