@@ -1,3 +1,4 @@
+#include "Data/Save/GameSaveData.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Assets.h"
 #include "Engine/Rendering/Camera.h"
@@ -203,9 +204,10 @@ bool OpenScreen(std::string_view look) {
         StartScreen::Show(input);
         return true;
     }
-    if (look == "welldone" || look == "welldone-reward") {
+    if (look == "welldone" || look == "welldone-reward" || look == "welldone-advert") {
+        GameSaveData::Instance().SetCurrentLevel(look == "welldone-advert" ? 3 : 0);
         WellDoneScreen::Input input;
-        if (look == "welldone-reward")
+        if (look != "welldone")
             input.Reward = RewardControl::Input{120, 3, 360, {}, {}};
         WellDoneScreen::Show(input);
         return true;
@@ -291,7 +293,9 @@ int main(int argc, char** argv) {
     }
     if ((argc != 2 && argc != 3) || (screen != "panel" && screen != "advert" && screen != "banner")) {
         std::fputs("usage: quillory-interface-sample OUT.png [panel|advert|banner]\n"
-                   "       quillory-interface-sample OUT.png screen SCENE|start|start-vip|start-offer [SECONDS]\n"
+                   "       quillory-interface-sample OUT.png screen "
+                   "SCENE|start|start-vip|start-offer|options|options-pause|welldone|welldone-reward|welldone-advert|"
+                   "unlock|unlock-all|meta [SECONDS]\n"
                    "  advert and banner show the publisher stand-in's advert card or banner over the panel.\n",
                    stderr);
         return 2;
