@@ -1,3 +1,4 @@
+#include "Data/Save/GameSaveData.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Assets.h"
 #include "Engine/Rendering/Camera.h"
@@ -14,15 +15,24 @@
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
+#include "Engine/System/StoredSettings.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/UiRect.h"
+#include "Framework/UI/UiCamera.h"
+#include "MetaGame/MetaGameScreen.h"
 #include "Platform/Publisher/PublisherSdk.h"
+#include "Platform/Publisher/TextTable.h"
+#include "Screens/OptionsScreen/OptionsScreen.h"
+#include "Screens/StartScreen/StartScreen.h"
+#include "Screens/UnlockOrdersCategoryScreen/UnlockOrdersCategoryScreen.h"
+#include "Screens/WellDoneScreen/WellDoneScreen.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -194,14 +204,110 @@ void BuildTemplate(const std::string& name) {
     Resources::Instantiate(name);
 }
 
+/// Opens a screen of content as the game opens it, with the given look, under the interface camera.
+bool OpenScreen(std::string_view look) {
+    if (look == "start" || look == "start-vip" || look == "start-offer") {
+        StartScreen::Input input;
+        input.Day = 6;
+        input.IsVip = look != "start";
+        input.OfferRewardedVideo = look == "start-offer";
+        StartScreen::Show(input);
+        return true;
+    }
+    if (look == "welldone" || look == "welldone-reward" || look == "welldone-advert") {
+        GameSaveData::Instance().SetCurrentLevel(look == "welldone-advert" ? 3 : 0);
+        WellDoneScreen::Input input;
+        if (look != "welldone")
+            input.Reward = RewardControl::Input{120, 3, 360, {}, {}};
+        WellDoneScreen::Show(input);
+        return true;
+    }
+    if (look == "unlock" || look == "unlock-all") {
+        UnlockOrdersCategoryScreen::Input input;
+        input.ShowProgress = look == "unlock";
+        input.Category = OrdersCategory(3);
+        input.Progress = 0.3f;
+        input.ProgressIncrease = 0.25f;
+        input.Reward = RewardControl::Input{120, 3, 360, {}, {}};
+        UnlockOrdersCategoryScreen::Show(input);
+        return true;
+    }
+    if (look == "meta") {
+        MetaGameScreen::Show({});
+        return true;
+    }
+    if (look == "options" || look == "options-pause") {
+        OptionsScreen::Input input;
+        input.IsPause = look == "options-pause";
+        input.IsShowGdprButton = true;
+        OptionsScreen::Show(input);
+        return true;
+    }
+    return false;
+}
+
+/// Draws a screen scene of content at the game screen's size after seconds of its entrance.
+int DrawScreen(const char* out, std::string_view look, double seconds) {
+    Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
+    World world;
+    world.AddSystem(std::make_unique<RenderSystem>());
+    RenderSystem& renderer = *world.GetSystem<RenderSystem>();
+    auto device = GraphicsDevice::CreateOffscreen({GameScreen::Width, GameScreen::Height});
+    if (!device) {
+        std::fputs("quillory-interface-sample: no GL ES 3.0 context can be made here\n", stderr);
+        return 1;
+    }
+    renderer.SetDevice(std::move(device));
+    Resources::InstallSceneBuilder(world);
+    StoredSettings::SetCurrent(
+        std::make_unique<StoredSettings>(std::filesystem::temp_directory_path() / "quillory-interface-sample"));
+    PublisherSdk& sdk = PublisherSdk::Install(world, {});
+    sdk.Initialise({.drawOrder = 2000});
+    if (Resources::Exists("texts/en"))
+        sdk.SetTexts(TextTable::FromJson(Resources::ReadText("texts/en"), "texts/en"));
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.AddComponent<Camera>().SetBackground(Color::FromHex("#E9C894"));
+    SceneObject& sun = SceneObject::Create("Key Light");
+    sun.GetTransform().SetForward({0.4f, -0.7f, 0.6f});
+    sun.AddComponent<Light>();
+    Camera& ui = *SceneObject::Create("UiCamera").AddComponent<ZorvTools::UiCamera>().GetCamera();
+    ui.SetProjection(Projection::Orthographic);
+    ui.SetNearPlane(-1000.0f);
+    ui.SetBackground(Color::FromHex("#E9C894"));
+    ui.Owner().GetTransform().SetPosition({540.0f, 960.0f, 0.0f});
+    if (!OpenScreen(look))
+        world.LoadScene(std::string(look));
+    for (double time = 0; time < seconds; time += 1.0 / 60.0)
+        world.RunFrame(1.0 / 60.0);
+    if (!renderer.SaveScreenshot(out)) {
+        std::fprintf(stderr, "quillory-interface-sample: cannot write '%s'\n", out);
+        return 1;
+    }
+    std::printf("wrote %s\n", out);
+    world.Quit();
+    StoredSettings::SetCurrent(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::string_view screen = argc >= 3 ? argv[2] : "panel";
+    if (argc >= 4 && screen == "screen") {
+        try {
+            return DrawScreen(argv[1], argv[3], argc >= 5 ? std::atof(argv[4]) : 3.0);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "quillory-interface-sample: %s\n", error.what());
+            return 1;
+        }
+    }
     const bool isTemplate = screen != "panel" && screen != "advert" && screen != "banner";
     const double seconds = argc == 4 ? std::atof(argv[3]) : 0.0;
     if (argc < 2 || argc > 4 || (argc == 4 && !isTemplate)) {
         std::fputs("usage: quillory-interface-sample OUT.png [panel|advert|banner|TEMPLATE [SECONDS]]\n"
+                   "       quillory-interface-sample OUT.png screen "
+                   "SCENE|start|start-vip|start-offer|options|options-pause|welldone|welldone-reward|welldone-advert|"
+                   "unlock|unlock-all|meta [SECONDS]\n"
                    "  advert and banner show the publisher stand-in's advert card or banner over the panel.\n"
                    "  TEMPLATE is an interface template of the content folder, drawn over the sample's sky after\n"
                    "  SECONDS of play (0).\n",

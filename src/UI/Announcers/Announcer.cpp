@@ -5,7 +5,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Framework/Extensions/TweenExtensions.h"
 #include "Framework/Localization/LocalizationHelper.h"
-#include "UI/Effects/FadeTargets.h"
+#include "UI/Fades/UiFades.h"
 #include "Utilities/Extensions/EngineClassesExtensions.h"
 
 using namespace ZorvTools::Extensions;

@@ -10,7 +10,7 @@
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
 #include "Framework/Extensions/TweenExtensions.h"
-#include "UI/Effects/FadeTargets.h"
+#include "UI/Fades/UiFades.h"
 
 #include <cmath>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tween/Tweens.h"
-#include "UI/Effects/FadeTargets.h"
+#include "UI/Fades/UiFades.h"
 
 REGISTER_COMPONENT(SplashTransition, Component);
 

@@ -3,7 +3,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tween/Tweens.h"
-#include "UI/Effects/FadeTargets.h"
+#include "UI/Fades/UiFades.h"
 
 namespace {
 
