@@ -95,7 +95,8 @@ const RandomOrdersCategory* BaseCustomersOrderFactory::GetOrdersCategory(OrdersC
 const RandomOrdersCategory& BaseCustomersOrderFactory::RequireRow(OrdersCategory category) const {
     if (const RandomOrdersCategory* row = GetOrdersCategory(category))
         return *row;
-    throw std::invalid_argument(fmt::format("no order row has the category {}", CategoryName(category)));
+    throw std::invalid_argument(
+        fmt::format("no matching element: no order row has the category {}", CategoryName(category)));
 }
 
 std::vector<RandomOrdersCategory> BaseCustomersOrderFactory::FallbackRows() const {
