@@ -6,7 +6,9 @@
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Scene/World.h"
 #include "Engine/System/Log.h"
-#include "Items/Boxes/BaseBox.h"
+#include "Items/Boxes/CandiesTargetBox.h"
+#include "Items/Boxes/OrderTray.h"
+#include "Items/Boxes/TargetBox.h"
 #include "Items/Item.h"
 #include "Items/Modules/BlenderItemFilters.h"
 #include "Items/Modules/Data/HalfItemDataModule.h"
@@ -312,7 +314,7 @@ bool ItemsLibrary::HasItemsForSale(ItemCategory category) const {
            !SaleCandidates(entry->ItemsForAds(), Guid::Empty).empty();
 }
 
-BaseBox& ItemsLibrary::GetBoxFor(int setting, Transform* parent) const {
+TargetBox& ItemsLibrary::GetBoxFor(int setting, Transform* parent) const {
     if (_targetBoxes.empty())
         throw std::logic_error("the item catalogue lists no box templates");
     size_t index = setting < 0 || size_t(setting) >= _targetBoxes.size() ? 0 : size_t(setting);
@@ -321,10 +323,10 @@ BaseBox& ItemsLibrary::GetBoxFor(int setting, Transform* parent) const {
     return World::Current().Clone(*_targetBoxes[index], placement);
 }
 
-const std::map<ElixirType, Ref<BaseBox>>& ItemsLibrary::ElixirTargetBoxes() const {
+const std::map<ElixirType, Ref<TargetBox>>& ItemsLibrary::ElixirTargetBoxes() const {
     if (_elixirTargetBoxes)
         return *_elixirTargetBoxes;
-    std::map<ElixirType, Ref<BaseBox>> boxes;
+    std::map<ElixirType, Ref<TargetBox>> boxes;
     for (const ElixirBoxData& data : _elixirBoxesData)
         if (!boxes.try_emplace(data.elixirType, data.targetBox).second)
             throw std::runtime_error(fmt::format("The elixir {} has two boxes in the item catalogue",

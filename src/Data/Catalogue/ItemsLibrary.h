@@ -21,7 +21,9 @@
 #include <unordered_map>
 #include <vector>
 
-class BaseBox;
+class CandiesTargetBox;
+class OrderTray;
+class TargetBox;
 class Item;
 class ItemsGroup;
 class Transform;
@@ -38,7 +40,7 @@ struct IceCreamItemAssets {
 /// The box a brewing visit of one elixir is served in.
 struct ElixirBoxData {
     ElixirType elixirType = ElixirType::Beauty;
-    Ref<BaseBox> targetBox;
+    Ref<TargetBox> targetBox;
 
     static void Describe(Fields<ElixirBoxData>& fields);
 };
@@ -124,23 +126,23 @@ public:
 
     /// A copy of the box template of the order's mini-game under parent; an index outside the list takes the first.
     /// Throws std::logic_error when there are no box templates.
-    BaseBox& GetBoxFor(int setting, Transform* parent) const;
+    TargetBox& GetBoxFor(int setting, Transform* parent) const;
     /// The box of each elixir. Throws std::runtime_error when an elixir is listed twice.
-    const std::map<ElixirType, Ref<BaseBox>>& ElixirTargetBoxes() const;
+    const std::map<ElixirType, Ref<TargetBox>>& ElixirTargetBoxes() const;
     /// The first record of the flavour, or an empty record.
     IceCreamItemAssets GetIceCreamItemAssets(const ::Item& item) const;
     IceCreamItemAssets GetHorrorIceCreamItemAssets(const ::Item& item) const;
     LiquidItemAssets GetLiquidItemAssets(LiquidType liquidType) const;
 
-    Ref<SceneObject> GetOrderTray() const { return _tray; }
+    Ref<OrderTray> GetOrderTray() const { return _tray; }
     Ref<::Item> BurgersTop() const { return _burgersTop; }
     Ref<::Item> TrashBurgerTop() const { return _trashBurgerTop; }
     const std::vector<Ref<::Item>>& BurgerPatties() const { return _burgerPatties; }
     CatalogueGood IceCube() const override;
     Ref<::Item> FakeNoIceItem() const { return _fakeNoIceItem; }
-    Ref<BaseBox> Bag() const { return _bag; }
-    Ref<BaseBox> JuiceCup() const { return _juiceCup; }
-    Ref<BaseBox> GetCandiesTargetBox() const { return _candiesTargetBox; }
+    Ref<TargetBox> Bag() const { return _bag; }
+    Ref<TargetBox> JuiceCup() const { return _juiceCup; }
+    Ref<CandiesTargetBox> GetCandiesTargetBox() const { return _candiesTargetBox; }
     const ::InfinityIceCreamAssets& GetInfinityIceCreamAssets() const override { return _infinityIceCreamAssets; }
     const ItemsOptions& BurgerItemsOptions() const override { return _burgerItemsOptions; }
     const ItemsOptions& TrashBurgerItemsOptions() const override { return _trashBurgerItemsOptions; }
@@ -176,16 +178,16 @@ private:
     std::vector<LiquidItemAssets> _liquiItemAssets;
     ItemsOptions _burgerItemsOptions;
     ItemsOptions _trashBurgerItemsOptions;
-    Ref<SceneObject> _tray;
+    Ref<OrderTray> _tray;
     Ref<::Item> _burgersTop;
     Ref<::Item> _trashBurgerTop;
     std::vector<Ref<::Item>> _burgerPatties;
     Ref<::Item> _iceCube;
     Ref<::Item> _fakeNoIceItem;
-    std::vector<Ref<BaseBox>> _targetBoxes; ///< by the order's mini-game
-    Ref<BaseBox> _bag;
-    Ref<BaseBox> _juiceCup;
-    Ref<BaseBox> _candiesTargetBox;
+    std::vector<Ref<TargetBox>> _targetBoxes; ///< by the order's mini-game
+    Ref<TargetBox> _bag;
+    Ref<TargetBox> _juiceCup;
+    Ref<CandiesTargetBox> _candiesTargetBox;
     std::vector<ElixirBoxData> _elixirBoxesData;
     Ref<Material> _uiMaterial;
     std::vector<UiMaterialOverride> _uiMaterialOverrides;
@@ -199,5 +201,5 @@ private:
     std::unordered_map<Guid, Ref<Material>> _uiMaterialById;
     std::map<uint64_t, std::unique_ptr<Material>> _uiMaterialByTexture; ///< by the texture's instance id, 0 for none
     std::unordered_map<Guid, size_t> _additionById; ///< index into _uiItemAdditions
-    mutable std::optional<std::map<ElixirType, Ref<BaseBox>>> _elixirTargetBoxes;
+    mutable std::optional<std::map<ElixirType, Ref<TargetBox>>> _elixirTargetBoxes;
 };

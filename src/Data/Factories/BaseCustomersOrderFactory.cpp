@@ -95,7 +95,8 @@ const RandomOrdersCategory* BaseCustomersOrderFactory::GetOrdersCategory(OrdersC
 const RandomOrdersCategory& BaseCustomersOrderFactory::RequireRow(OrdersCategory category) const {
     if (const RandomOrdersCategory* row = GetOrdersCategory(category))
         return *row;
-    throw std::invalid_argument(fmt::format("no order row has the category {}", CategoryName(category)));
+    throw std::invalid_argument(
+        fmt::format("no matching element: no order row has the category {}", CategoryName(category)));
 }
 
 std::vector<RandomOrdersCategory> BaseCustomersOrderFactory::FallbackRows() const {
@@ -225,34 +226,55 @@ Goods BaseCustomersOrderFactory::GetOrderItems(const RandomOrdersCategory& row) 
 std::optional<Goods> BaseCustomersOrderFactory::GetAdditionalItems(CustomersOrder::TargetSetting setting) {
     switch (setting) {
     case Setting::Burger:
-    case Setting::TrashBurger: {
-        if (!Settings().IsLiquidsEnabled())
-            return std::nullopt;
-        Goods sauces = Catalogue().GetAllItems(setting == Setting::Burger ? ItemCategory::BurgerSauces
-                                                                          : ItemCategory::HorrorBurgerSauces);
-        CatalogueGood sauce = DrawOne(sauces);
-        return sauce ? Goods{sauce} : Goods{};
-    }
+        return GetSauces();
+    case Setting::TrashBurger:
+        return GetTrashSauces();
     case Setting::IceCream:
     case Setting::InfinityIceCream:
-        return GetToppings(ItemCategory::IceCreamToppings, ItemCategory::IceCreamSyrups, true);
+        return GetToppings();
     case Setting::HorrorIceCream:
-        return GetToppings(ItemCategory::HorrorIceCreamToppings, ItemCategory::HorrorIceCreamSyrups, false);
+        return GetHorrorToppings();
     case Setting::Drinks:
-    case Setting::Fresh: {
-        if (Quib::Random::Range01() >= Settings().IcedDrinkOdds())
-            return std::nullopt;
-        CatalogueGood ice = Catalogue().IceCube();
-        if (!ice)
-            return std::nullopt;
-        return Goods{ice};
-    }
+    case Setting::Fresh:
+        return GetIce();
     default:
         return std::nullopt;
     }
 }
 
-Goods BaseCustomersOrderFactory::GetToppings(ItemCategory toppings, ItemCategory syrups, bool firstSyrup) {
+std::optional<Goods> BaseCustomersOrderFactory::GetSauces() {
+    return DrawSauce(ItemCategory::BurgerSauces);
+}
+
+std::optional<Goods> BaseCustomersOrderFactory::GetTrashSauces() {
+    return DrawSauce(ItemCategory::HorrorBurgerSauces);
+}
+
+std::optional<Goods> BaseCustomersOrderFactory::DrawSauce(ItemCategory sauces) {
+    if (!Settings().IsLiquidsEnabled())
+        return std::nullopt;
+    CatalogueGood sauce = DrawOne(Catalogue().GetAllItems(sauces));
+    return sauce ? Goods{sauce} : Goods{};
+}
+
+std::optional<Goods> BaseCustomersOrderFactory::GetIce() {
+    if (Quib::Random::Range01() >= Settings().IcedDrinkOdds())
+        return std::nullopt;
+    CatalogueGood ice = Catalogue().IceCube();
+    if (!ice)
+        return std::nullopt;
+    return Goods{ice};
+}
+
+Goods BaseCustomersOrderFactory::GetToppings() {
+    return DrawToppings(ItemCategory::IceCreamToppings, ItemCategory::IceCreamSyrups, true);
+}
+
+Goods BaseCustomersOrderFactory::GetHorrorToppings() {
+    return DrawToppings(ItemCategory::HorrorIceCreamToppings, ItemCategory::HorrorIceCreamSyrups, false);
+}
+
+Goods BaseCustomersOrderFactory::DrawToppings(ItemCategory toppings, ItemCategory syrups, bool firstSyrup) {
     bool liquids = Settings().IsLiquidsEnabled();
     Goods result = Draw(Catalogue().GetAllItems(toppings), liquids ? 1 : 2);
     if (!liquids)

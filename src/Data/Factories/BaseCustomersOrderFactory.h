@@ -95,7 +95,16 @@ private:
     Goods GetAnyBurgerOrderItems(Categories categories, int maxTypes, int totalLimit, const IItemsOptions& options,
                                  bool prefersRecent);
     Goods GetCans(Categories categories) const;
-    Goods GetToppings(ItemCategory toppings, ItemCategory syrups, bool firstSyrup);
+    /// With liquids on, one sauce of the burger's or the trash burger's sauces; none with liquids off.
+    std::optional<Goods> GetSauces();
+    std::optional<Goods> GetTrashSauces();
+    std::optional<Goods> DrawSauce(ItemCategory sauces);
+    /// The catalogue's ice cube, by the settings' odds of an iced drink.
+    std::optional<Goods> GetIce();
+    /// One topping and one syrup with liquids on, two toppings with them off.
+    Goods GetToppings();
+    Goods GetHorrorToppings();
+    Goods DrawToppings(ItemCategory toppings, ItemCategory syrups, bool firstSyrup);
     static Goods Expand(Pairs pairs);
 
     std::vector<RandomOrdersCategory> _ordersCategories;

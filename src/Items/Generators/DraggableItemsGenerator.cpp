@@ -7,6 +7,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Tweens.h"
 #include "Items/InputModules/DragWithinRoomModule.h"
+#include "Items/Modules/GrabHitModule.h"
 
 REGISTER_COMPONENT(DraggableItemsGenerator, ItemsGenerator);
 
@@ -17,6 +18,8 @@ void DraggableItemsGenerator::Describe(Fields<DraggableItemsGenerator>& fields) 
 
 void DraggableItemsGenerator::SetupItemInstance(Item& item) {
     ItemsGenerator::SetupItemInstance(item);
+    if (_isGrabHitEnabled)
+        item.EnsureModuleExists<GrabHitModule>();
     item.EnsureModuleExists<DragWithinRoomModule>();
     item.SetDragRotationMode(_dragRotationMode);
     item.DragBegan.Add(this, &DraggableItemsGenerator::OnItemDragBegan);

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
 #include "Items/Generators/ItemsGeneratorDistribution.h"
+#include "Items/Modules/AlternateViewModule.h"
 #include "Utilities/Extensions/ArrayExtensions.h"
 
 #include <algorithm>
@@ -115,6 +116,9 @@ void ItemsGenerator::SetupItemInstance(Item& item) {
         item.SetPhysicMaterial(*_itemsPhysicMaterial);
     if (_itemsScale > 0)
         transform.SetLocalScale(Vector3(_itemsScale));
+    if (_itemsViewVariantsEnabled)
+        if (AlternateViewModule* views = item.TryGetModule<AlternateViewModule>(true))
+            views->TrySelectRandomView();
 }
 
 void ItemsGenerator::SetParameters(float initialDelay, float generationDelay, Ref<Transform> generationRoot,

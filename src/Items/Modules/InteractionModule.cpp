@@ -3,8 +3,23 @@
 #include "Items/InputModules/DragUiModule.h"
 #include "Items/Item.h"
 #include "Items/Modules/CollectibleModule.h"
+#include "Items/Modules/HighlightModule.h"
 
 REGISTER_COMPONENT(InteractionModule, InputItemModule);
+
+namespace {
+
+void SetHighlight(Item& item, bool value) {
+    HighlightModule* highlight = item.TryGetModule<HighlightModule>(true);
+    if (!highlight) {
+        if (!value)
+            return;
+        highlight = &item.Owner().AddComponent<HighlightModule>();
+    }
+    highlight->Highlight(value);
+}
+
+} // namespace
 
 void InteractionModule::OnStart() {
     Item* item = GetItem();
@@ -40,9 +55,14 @@ void InteractionModule::OnItemDragBegan(Item&, PointerEvent&) {
 
 void InteractionModule::OnHoverEntered(Item& item, PointerEvent&) {
     _targetedItem = &item;
+    SetHighlight(item, true);
 }
 
 void InteractionModule::OnHoverExited(Item&, PointerEvent&) {
+    Item* target = _targetedItem.Get();
+    if (!target)
+        return;
+    SetHighlight(*target, false);
     _targetedItem = nullptr;
 }
 
@@ -55,6 +75,7 @@ void InteractionModule::OnItemDragEnded(Item&, PointerEvent&) {
     Item* target = _targetedItem.Get();
     if (!target)
         return;
+    SetHighlight(*target, false);
     Ref<InteractionModule> self(this);
     Interact(*target);
     if (self)

@@ -3,6 +3,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Transform.h"
+#include "Items/Boxes/TargetBox.h"
 
 REGISTER_COMPONENT(Table, Component);
 
@@ -16,4 +17,5 @@ void Table::Describe(Fields<Table>& fields) {
     fields.Add("_topInputMarkerOverride", &Table::_topInputMarkerOverride);
     fields.Add("_bottomGeometryMarkerOverride", &Table::_bottomGeometryMarkerOverride);
     fields.Add("_bottomInputMarkerOverride", &Table::_bottomInputMarkerOverride);
+    fields.Add("_customBoxes", &Table::_customBoxes);
 }

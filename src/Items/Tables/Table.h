@@ -10,6 +10,7 @@
 class BoxCollider;
 class Camera;
 class ItemsGenerator;
+class TargetBox;
 class Transform;
 
 /// The table a level is played on: its camera, its work surface, the markers that shape the room goods are dragged
@@ -31,6 +32,9 @@ public:
     Transform* TopInputMarkerOverride() const { return _topInputMarkerOverride.Get(); }
     Transform* BottomGeometryMarkerOverride() const { return _bottomGeometryMarkerOverride.Get(); }
     Transform* BottomInputMarkerOverride() const { return _bottomInputMarkerOverride.Get(); }
+    /// The boxes that belong to the table itself rather than to the order.
+    std::vector<Ref<TargetBox>>& CustomBoxes() { return _customBoxes; }
+    std::span<const Ref<TargetBox>> CustomTargetBoxes() const { return _customBoxes; }
 
     /// The goods on the table, generator by generator.
     virtual std::vector<Ref<Item>> Items() const { return {}; }
@@ -58,4 +62,5 @@ private:
     Ref<Transform> _topInputMarkerOverride;
     Ref<Transform> _bottomGeometryMarkerOverride;
     Ref<Transform> _bottomInputMarkerOverride;
+    std::vector<Ref<TargetBox>> _customBoxes;
 };

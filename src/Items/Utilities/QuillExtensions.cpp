@@ -5,13 +5,16 @@
 #include "Items/InputModules/DoActionTapInvoker.h"
 #include "Items/InputModules/DragWithinRoomModule.h"
 #include "Items/Item.h"
+#include "Items/Modules/GrabHitModule.h"
 
 namespace QuillExtensions {
 
 void SetDraggable(Item& item, bool canDrag) {
     DragWithinRoomModule& drag = item.GetRequiredModule<DragWithinRoomModule>();
+    GrabHitModule& grabHit = item.GetRequiredModule<GrabHitModule>();
     DoActionTapInvoker& tap = item.GetRequiredModule<DoActionTapInvoker>();
     drag.SetEnabled(canDrag);
+    grabHit.SetEnabled(canDrag);
     tap.SetEnabled(!canDrag);
     if (!canDrag)
         tap.SetAction(&item.GetRequiredModule<CameraHitAction>());

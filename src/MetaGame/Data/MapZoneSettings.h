@@ -25,12 +25,15 @@ public:
     /// The zone stands outside the numbered sequence of zones.
     bool IsExtraZone() const { return _isExtraZone; }
     const ConversationsCollection& Conversations() const { return _openZoneConversations; }
-    const std::vector<StoryProgressionStep>& StoryProgressionSteps() const { return _storyProgressionSteps; }
+    const StoryProgressionStepsCollection& StoryProgressionSteps() const { return _storyProgressionSteps; }
 
 private:
     std::string _zoneId;
     std::string _openZoneActionId;
     bool _isExtraZone = false;
     ConversationsCollection _openZoneConversations;
-    std::vector<StoryProgressionStep> _storyProgressionSteps;
+    StoryProgressionStepsCollection _storyProgressionSteps;
 };
+
+/// The zones of a map in the designer's order.
+using MapZoneSettingsCollection = std::vector<MapZoneSettings>;

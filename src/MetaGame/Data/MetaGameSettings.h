@@ -28,8 +28,8 @@ public:
     int32_t AdsCooldownInner() const { return _adsCooldownInner; } ///< seconds
     int32_t AdsCooldownGlobal() const { return _adsCooldownGlobal; } ///< seconds
     int32_t AdsChain() const { return _adsChain; }
-    const std::vector<MapZoneSettings>& MainMapZones() const { return _mainMapZones; }
-    const std::vector<ProgressionStep>& Progression() const { return _progression; }
+    const MapZoneSettingsCollection& MainMapZones() const { return _mainMapZones; }
+    const ProgressionStepsCollection& Progression() const { return _progression; }
 
     /// The prices of an object's first, second and third skin at a progression step index.
     std::array<int32_t, 3> GetMapObjectPrices(int progressionIdx) const;
@@ -63,10 +63,10 @@ private:
     std::vector<int32_t> _mapObjectPrices;
     float _secondTier = 1;
     float _thirdTier = 1;
-    std::vector<MetaObjectPriceStep> _mapObjectPriceSteps;
+    MetaObjectPriceStepsCollection _mapObjectPriceSteps;
     std::vector<int32_t> _levelScoreDelta;
-    std::vector<MapZoneSettings> _mainMapZones;
-    std::vector<ProgressionStep> _progression;
+    MapZoneSettingsCollection _mainMapZones;
+    ProgressionStepsCollection _progression;
 
     mutable std::optional<std::vector<size_t>> _mapZonesOrder; ///< indices into _mainMapZones
     mutable std::optional<std::map<std::string, int>> _mapObjectProgressionStepIndexes;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Fields.h"
 
 #include <cstdint>
+#include <vector>
 
 /// How object prices grow past the end of the price table: for Count further progression steps, PriceStep more each.
 class MetaObjectPriceStep {
@@ -24,3 +25,6 @@ private:
     int32_t _count = 0;
     int32_t _priceStep = 0;
 };
+
+/// The price steps of map objects in the designer's order.
+using MetaObjectPriceStepsCollection = std::vector<MetaObjectPriceStep>;

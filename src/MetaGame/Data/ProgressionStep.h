@@ -36,3 +36,6 @@ private:
     std::vector<std::string> _contentIds;
     ConversationsCollection _conversations;
 };
+
+/// The progression steps in the designer's order.
+using ProgressionStepsCollection = std::vector<ProgressionStep>;

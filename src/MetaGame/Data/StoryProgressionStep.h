@@ -3,6 +3,7 @@
 #include "MetaGame/UI/Conversations/ConversationsCollection.h"
 
 #include <string>
+#include <vector>
 
 /// One step of a zone's own story: the script that plays it and what is said.
 class StoryProgressionStep {
@@ -19,3 +20,6 @@ private:
     std::string _actionId;
     ConversationsCollection _actionConversations;
 };
+
+/// A zone's story steps in the designer's order.
+using StoryProgressionStepsCollection = std::vector<StoryProgressionStep>;

@@ -2,7 +2,7 @@
 
 #include "Data/Settings/GameSettings.h"
 #include "Engine/Rendering/MeshDrawer.h"
-#include "Items/Boxes/BaseBox.h"
+#include "Items/Boxes/TargetBox.h"
 #include "Items/Modules/ItemsGroup.h"
 
 #include <gmock/gmock.h>
@@ -168,7 +168,7 @@ TEST_F(ItemsLibraryTest, BoxesOutsideTheListFallBackToTheFirst) {
         const char* box;
     };
     for (Case c : {Case{-1, "BoxA"}, Case{0, "BoxA"}, Case{1, "BoxB"}, Case{2, "BoxA"}}) {
-        BaseBox& box = library.GetBoxFor(c.setting, nullptr);
+        TargetBox& box = library.GetBoxFor(c.setting, nullptr);
         EXPECT_THAT(box.Owner().Name(), HasSubstr(c.box)) << "setting " << c.setting;
         EXPECT_FALSE(box.Owner().IsTemplate());
     }

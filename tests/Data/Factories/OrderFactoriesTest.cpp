@@ -243,7 +243,8 @@ TEST_F(VipOrdersTest, AFakeVisitGetsItsGoodsWhenPlayedAndKeepsItsExtras) {
     EXPECT_EQ(catalogue->NameOf(part.TargetItems()->at(0)), "rotten bun");
     EXPECT_THAT(*part.AdditionalItems(), ElementsAre(CatalogueGood(&marker)));
 
-    EXPECT_THROW(factory->CreateFakeOrder(OrdersCategory::Donuts), std::invalid_argument);
+    EXPECT_THAT([&] { factory->CreateFakeOrder(OrdersCategory::Donuts); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("no matching element")));
 }
 
 } // namespace

@@ -99,6 +99,21 @@ TEST_F(GameSaveDataTest, AStateWithEveryMemberSetComesBackUnchanged) {
         << "the set keeps the order goods were bought in";
 }
 
+TEST_F(GameSaveDataTest, EachTutorialStepDoneComesBackDoneAndLeavesTheOthersToShow) {
+    bool TutorialData::*const steps[] = {&TutorialData::FirstTapInput,      &TutorialData::FirstDragInput,
+                                         &TutorialData::FirstIceCreamSlide, &TutorialData::FirstBoxPairsTap,
+                                         &TutorialData::FirstDonutTap,      &TutorialData::MetaGameTapToPin,
+                                         &TutorialData::MetaGameSelectSkin, &TutorialData::MetaGameTapToPlay};
+    for (size_t done = 0; done < std::size(steps); ++done) {
+        Save().Tutorial() = TutorialData{};
+        Save().Tutorial().*steps[done] = false;
+        Save().Save();
+        Restart();
+        for (size_t step = 0; step < std::size(steps); ++step)
+            EXPECT_EQ(Save().Tutorial().*steps[step], step != done) << "step " << step << " after step " << done;
+    }
+}
+
 TEST_F(GameSaveDataTest, TheRecordIsOneObjectUnderItsTypeNameWithTheMembersNamedAsSaved) {
     FillEveryMember(Save());
     Save().Save();

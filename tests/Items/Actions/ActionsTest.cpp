@@ -1,12 +1,17 @@
 #include "Engine/Math/Rotation.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Rendering/MeshDrawer.h"
 #include "Items/Actions/ActionModulesTrigger.h"
 #include "Items/Actions/BreakPiecesAction.h"
+#include "Items/Actions/BreakTrianglesAction.h"
 #include "Items/Actions/CameraHitAction.h"
 #include "Items/Actions/FlyFromToAction.h"
 #include "Items/Actions/ItemDespawnModule.h"
 #include "Items/Support/PlayTable.h"
+#include "Items/Utilities/TriangleExplosion.h"
+
+#include <memory>
 
 namespace {
 
@@ -109,6 +114,26 @@ TEST_F(ActionsTest, AVaseBreaksIntoFlyingPiecesOnce) {
         const Vector3 velocity = shard->Velocity();
         EXPECT_GT(Magnitude(Vector2(velocity.x, velocity.z)), 1e-3f) << "blown sideways, not only falling";
     }
+}
+
+TEST_F(ActionsTest, AGoodBurstsIntoTrianglesOnceAndIsGone) {
+    Item& apple = Spawn("Apple", {0, 1, 0});
+    MeshData triangle;
+    triangle.positions = {{0, 0, 0}, {0.2f, 0, 0}, {0, 0.2f, 0}};
+    triangle.indices = {0, 1, 2};
+    const std::unique_ptr<Mesh> mesh = std::make_unique<Mesh>(triangle, "Triangle");
+    apple.GetComponent<MeshDrawer>()->SetMesh(mesh.get());
+    BreakTrianglesAction& action = apple.Owner().AddComponent<BreakTrianglesAction>();
+    const size_t bodies = world.FindAll<Rigidbody>().size();
+
+    EXPECT_TRUE(action.Break());
+    EXPECT_NE(apple.GetComponent<TriangleExplosion>(), nullptr);
+    EXPECT_FALSE(action.Break());
+    action.DoThing();
+    Step();
+    EXPECT_EQ(world.FindAll<TriangleExplosion>().size(), 0u) << "the good went with its burst";
+    EXPECT_EQ(world.FindAll<Rigidbody>().size(), bodies)
+        << "the good's body gave way to one piece, from the first break only";
 }
 
 TEST_F(ActionsTest, ADespawnSwitchesTheGoodOffAtOnceOrAfterShrinkingItAway) {

@@ -1,6 +1,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Framework/DesignerReference.h"
 #include "Items/Boxes/BoxTable.h"
+#include "Items/Boxes/CandiesTargetBox.h"
 #include "Items/Boxes/OrderTray.h"
 
 #include <fmt/format.h>
@@ -118,6 +119,38 @@ TEST_F(BoxKindsTest, TheTrayPutsTwoBoxesOnItsPairPlacesAndOthersOnItsGeneralPlac
             if (made)
                 Destroy(made->Owner());
         Step();
+    }
+}
+
+TEST_F(BoxKindsTest, TheSweetsBoxFillsWithSmallCopiesOfTheSortedCandiesAtOnceOrAfterItsDelay) {
+    SceneObject& boxObject = SceneObject::Create("Sweets box");
+    boxObject.SetActive(false);
+    boxObject.GetTransform().SetPosition({0, 0, 3});
+    SceneObject& anchor = SceneObject::Create("Anchor", &boxObject.GetTransform());
+    anchor.GetTransform().SetLocalPosition({0, 0.5f, 0});
+    SetFields(boxObject.AddComponent<Item>(), R"({"_id": "1b8f3c1e-5a2d-4c7e-9f10-aa0000000075"})");
+    CandiesTargetBox& sweets = boxObject.AddComponent<CandiesTargetBox>();
+    SetFields(sweets, R"({"_candiesSpawnAnchor": 0})", {&anchor.GetTransform()});
+    boxObject.SetActive(true);
+    const std::vector<Ref<Item>> sorted{&Spawn("Apple", {1, 0, 3}), &Spawn("Pear", {-1, 0, 3})};
+    for (const Ref<Item>& candy : sorted)
+        candy->SetIsKinematic(true);
+
+    for (float delay : {0.0f, 0.5f}) {
+        const size_t before = boxObject.GetTransform().ChildCount();
+        sweets.PrepareBoxForCustomer(sorted, delay);
+        if (delay > 0) {
+            EXPECT_EQ(boxObject.GetTransform().ChildCount(), before) << "nothing before the delay";
+            StepSeconds(0.55);
+        }
+        ASSERT_EQ(boxObject.GetTransform().ChildCount(), before + 2) << delay;
+        for (size_t i = 0; i < 2; ++i) {
+            Transform& copy = boxObject.GetTransform().Child(before + i);
+            EXPECT_EQ(copy.LocalScale(), Vector3(CandiesTargetBox::CandyScale));
+            const Vector3 kept = boxObject.GetTransform().InverseTransformPoint(sorted[i]->GetTransform().Position());
+            EXPECT_LT(Distance(copy.LocalPosition(), kept + Vector3(0, 0.5f, 3)), 1e-4f)
+                << "the candy's place, moved by where the anchor stands";
+        }
     }
 }
 

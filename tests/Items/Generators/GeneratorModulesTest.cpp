@@ -7,7 +7,11 @@
 #include "Items/Generators/ItemsRespawner.h"
 #include "Items/Generators/ItemsVfxManager.h"
 #include "Items/InputModules/DragWithinRoomModule.h"
+#include "Items/Modules/AlternateViewModule.h"
+#include "Items/Modules/GrabHitModule.h"
 #include "Items/Support/GeneratorsWorld.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -85,6 +89,7 @@ TEST_F(GeneratorModulesTest, ADraggableGoodTurnsToItsCatalogueTemplatesPoseWhenP
     generator.GenerateItems();
     Item& pear = *generator.Items()[0];
     EXPECT_TRUE(pear.IsModuleExists<DragWithinRoomModule>());
+    EXPECT_TRUE(pear.IsModuleExists<GrabHitModule>());
     EXPECT_EQ(pear.DragRotationMode(), Item::RotationMode::Original);
     pear.GetTransform().SetRotation(Quat::Identity);
     StepSeconds(0.5);
@@ -94,6 +99,27 @@ TEST_F(GeneratorModulesTest, ADraggableGoodTurnsToItsCatalogueTemplatesPoseWhenP
     EXPECT_GT(early, 1.0f) << "turning over time, not at once";
     StepSeconds(0.35);
     EXPECT_LT(QuaternionAngle(pear.GetTransform().Rotation(), Euler(0, 90, 0)), 1.0f);
+}
+
+TEST_F(GeneratorModulesTest, GoodsGetTheirGrabHitAndTheirOtherLookOnlyWhereTheGeneratorSaysSo) {
+    AlternateViewModule& views = Template("Plum").Owner().AddComponent<AlternateViewModule>();
+    SetFields(views, R"({"_views": [{"OddsWeight": 1000000}]})");
+    struct Case {
+        const char* what;
+        bool grabHit;
+        bool variants;
+    };
+    for (const Case c : {Case{"both on", true, true}, Case{"both off", false, false}}) {
+        auto& generator = MakeGenerator<DraggableItemsGenerator>({0, 0.25f, 0}, R"({"_initialDelay": 0,
+            "_generationDelay": 0, "_inputColliderRad": 0})");
+        SetFields(generator, fmt::format(R"({{"_isGrabHitEnabled": {}, "_itemsViewVariantsEnabled": {}}})", c.grabHit,
+                                         c.variants));
+        generator.InitWith(Goods({"Plum"}), 0);
+        generator.GenerateItems();
+        Item& plum = *generator.Items()[0];
+        EXPECT_EQ(plum.IsModuleExists<GrabHitModule>(), c.grabHit) << c.what;
+        EXPECT_EQ(plum.TryGetModule<AlternateViewModule>()->SelectedView(), c.variants ? 0 : -1) << c.what;
+    }
 }
 
 } // namespace

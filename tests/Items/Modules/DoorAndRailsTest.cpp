@@ -1,5 +1,6 @@
 #include "Engine/Physics/HingeJoint.h"
 #include "Framework/DesignerReference.h"
+#include "Items/Actions/LockDoorAction.h"
 #include "Items/Modules/DoorModule.h"
 #include "Items/Modules/RailsModule.h"
 #include "Items/Support/PlayTable.h"
@@ -64,6 +65,22 @@ TEST_F(DoorAndRailsTest, ATapOpensAClosedDoorAndClosesAnOpenOneButNotDuringADrag
     door.OnBeginDrag(record);
     module.OnItemTapped(door, record);
     EXPECT_EQ(SpringTarget(door), 0) << "a tap during a drag does nothing";
+}
+
+TEST_F(DoorAndRailsTest, ALockedDoorIgnoresTheFingerUntilItsActionOpensIt) {
+    Item& door = Spawn("LockedDoor", hinge);
+    DoorModule& module = *door.GetComponent<DoorModule>();
+    Step();
+    EXPECT_FALSE(module.Enabled());
+    Tap(hinge + Vector3(0, 0.1f, 0.8f));
+    DragFinger(hinge + Vector3(0, 0.1f, 0.8f), openedPoint);
+    EXPECT_EQ(SpringTarget(door), 0) << "neither a tap nor a drag moves it";
+
+    door.GetComponent<LockDoorAction>()->DoThing();
+    EXPECT_TRUE(module.Enabled());
+    EXPECT_TRUE(module.IsOpened());
+    Tap(hinge + Vector3(0, 0.1f, 0.8f));
+    EXPECT_FALSE(module.IsOpened()) << "the player has the door back";
 }
 
 TEST_F(DoorAndRailsTest, ARailObjectGlidesAtMostTheDamperPerPhysicsStepAndStopsOnArrival) {

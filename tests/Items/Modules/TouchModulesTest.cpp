@@ -5,6 +5,7 @@
 #include "Items/Modules/CollectibleModule.h"
 #include "Items/Modules/DoActionInteraction.h"
 #include "Items/Modules/GrabHitModule.h"
+#include "Items/Modules/HighlightModule.h"
 #include "Items/Modules/PullModule.h"
 #include "Items/Support/PlayTable.h"
 
@@ -128,9 +129,13 @@ TEST_F(TouchModulesTest, ACollectedGoodDraggedOntoAGoodRunsThatGoodsChosenAction
         Item& target = c.ontoTheLid ? lid : pear;
         target.OnPointerEnter(record);
         EXPECT_EQ(interaction.TargetedItem(), &target) << c.what;
+        HighlightModule* highlight = target.TryGetModule<HighlightModule>();
+        ASSERT_NE(highlight, nullptr) << "added to the good under the pointer: " << c.what;
+        EXPECT_TRUE(highlight->IsHighlighted()) << c.what;
         if (c.pointerLeft)
             target.OnPointerExit(record);
         key.OnEndDrag(record);
+        EXPECT_FALSE(highlight->IsHighlighted()) << "the pulse ends with the hover or the drop: " << c.what;
         EXPECT_FALSE(interaction.IsUsing()) << c.what;
         EXPECT_EQ(interaction.TargetedItem(), nullptr) << c.what;
         EXPECT_EQ(fly.IsFlown(), c.flown) << c.what;

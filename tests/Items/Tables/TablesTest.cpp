@@ -6,6 +6,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/System/StoredSettings.h"
 #include "Engine/System/TempFolder.h"
+#include "Items/Boxes/TargetBox.h"
 #include "Items/Support/GeneratorsWorld.h"
 #include "Items/Tables/ConstantItemsCountTable.h"
 #include "Items/Tables/ItemsSizeBasedTable.h"
@@ -145,6 +146,18 @@ TEST_F(TablesTest, ASingleGeneratorTableTopsTheOrderUpToTheSettingsMinimum) {
         table.InitWith(Goods({"Apple", "Pear", "Apple"}), 2);
         ASSERT_EQ(table.GetItemsGenerators().size(), 1u);
         EXPECT_EQ(table.GetItemsGenerators()[0]->ItemsToGenerate->size(), c.goods) << c.minimum;
+    }
+}
+
+TEST_F(TablesTest, ATableKeepsItsOwnBoxesInItsCopies) {
+    SingleGeneratorTable& table = *Resources::Instantiate("BoxedCounter").GetComponent<SingleGeneratorTable>();
+    ASSERT_EQ(table.CustomTargetBoxes().size(), 2u);
+    for (const char* name : {"Left", "Right"}) {
+        const size_t index = std::string(name) == "Left" ? 0 : 1;
+        TargetBox* box = table.CustomTargetBoxes()[index].Get();
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->Owner().Name(), name);
+        EXPECT_EQ(box->GetTransform().Parent(), &table.GetTransform()) << "the copy's own box, not the template's";
     }
 }
 

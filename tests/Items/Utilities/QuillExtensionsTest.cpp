@@ -3,6 +3,7 @@
 #include "Items/Actions/CameraHitAction.h"
 #include "Items/InputModules/DoActionTapInvoker.h"
 #include "Items/InputModules/DragWithinRoomModule.h"
+#include "Items/Modules/GrabHitModule.h"
 #include "Items/Support/PlayTable.h"
 
 namespace {
@@ -35,7 +36,10 @@ TEST_F(SetDraggableTest, AGoodThatCannotBeDraggedIsKnockedAwayFromTheCameraWhenT
     ASSERT_NE(drag, nullptr);
     ASSERT_NE(tap, nullptr);
     ASSERT_TRUE(pear.IsModuleExists<CameraHitAction>());
+    GrabHitModule* grabHit = pear.TryGetModule<GrabHitModule>();
+    ASSERT_NE(grabHit, nullptr);
     EXPECT_FALSE(drag->Enabled());
+    EXPECT_FALSE(grabHit->Enabled());
     EXPECT_TRUE(tap->Enabled());
 
     Tap(pear.GetTransform().Position());
@@ -44,8 +48,10 @@ TEST_F(SetDraggableTest, AGoodThatCannotBeDraggedIsKnockedAwayFromTheCameraWhenT
 
     QuillExtensions::SetDraggable(pear, true);
     EXPECT_TRUE(drag->Enabled());
+    EXPECT_TRUE(grabHit->Enabled());
     EXPECT_FALSE(tap->Enabled());
     EXPECT_EQ(pear.GetAllModules<DragWithinRoomModule>().size(), 1u) << "nothing added twice";
+    EXPECT_EQ(pear.GetAllModules<GrabHitModule>().size(), 1u) << "nothing added twice";
 }
 
 } // namespace
