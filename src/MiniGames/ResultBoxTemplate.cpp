@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Items/Boxes/CandiesTargetBox.h"
 #include "Items/Boxes/TargetBox.h"
 #include "MiniGames/BaseLevel.h"
 
@@ -13,7 +14,8 @@ TargetBox& CloneResultBox(ResultBoxTemplate kind, Transform& boxesRoot) {
     const ItemsLibrary* library = ItemsLibrary::Instance();
     if (!library)
         throw std::logic_error("the item catalogue is not loaded");
-    Ref<BaseBox> source = kind == ResultBoxTemplate::Bag ? library->Bag() : library->GetCandiesTargetBox();
+    Ref<TargetBox> source =
+        kind == ResultBoxTemplate::Bag ? library->Bag() : Ref<TargetBox>(library->GetCandiesTargetBox());
     if (!source)
         throw std::logic_error("the item catalogue has no result box of this kind");
     ClonePlacement placement;
