@@ -14,15 +14,18 @@
 namespace {
 
 constexpr const char* Usage = "usage: quillory-preview NAME... --out FILE.png [--cell PIXELS] [--columns N] "
-                              "[--time SECONDS] [--content DIR]\n"
+                              "[--time SECONDS] [--content DIR] [--through CAMERA]\n"
                               "  NAME is a test shape, a template, scene or model of the content folder, a folder of "
                               "it (models, templates/items), or a recipe file.\n"
-                              "  --time is how long particle systems play before their picture (1 s).\n";
+                              "  --time is how long particle systems and animators play before their picture (1 s).\n"
+                              "  --through draws the first NAME alone through its camera at that path, as the game "
+                              "screen shows it.\n";
 
 struct Options {
     std::vector<std::string> names;
     std::string out;
     std::string content;
+    std::string through;
     SheetLayout layout;
 };
 
@@ -40,6 +43,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         bool hasValue = i + 1 < argc;
         if (arg == "--out" && hasValue)
             options.out = argv[++i];
+        else if (arg == "--through" && hasValue)
+            options.through = argv[++i];
         else if (arg == "--content" && hasValue)
             options.content = argv[++i];
         else if (arg == "--cell" && hasValue) {
@@ -100,6 +105,20 @@ int main(int argc, char** argv) {
             return 1;
         }
         renderer.SetDevice(std::move(device));
+        if (!options->through.empty()) {
+            std::optional<Image> picture =
+                DrawThrough(renderer, subjects.front(), options->through, options->layout.cell);
+            if (!picture) {
+                std::fprintf(stderr, "quillory-preview: no camera at '%s'\n", options->through.c_str());
+                return 2;
+            }
+            if (!SaveImagePng(*picture, options->out)) {
+                std::fprintf(stderr, "quillory-preview: cannot write '%s'\n", options->out.c_str());
+                return 1;
+            }
+            std::printf("wrote %s (%d x %d)\n", options->out.c_str(), picture->width, picture->height);
+            return 0;
+        }
         Sheet sheet = DrawSheet(renderer, subjects, options->layout);
         for (const SheetEntry& entry : sheet.entries)
             std::printf("%s: %lld triangles, %d draw calls\n", entry.name.c_str(),

@@ -1,5 +1,7 @@
 #include "PreviewSheet.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Matrix.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Assets.h"
@@ -7,6 +9,7 @@
 #include "Engine/Rendering/Drawable.h"
 #include "Engine/Rendering/FontFace.h"
 #include "Engine/Rendering/FontFiles.h"
+#include "Engine/Rendering/GameScreen.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/MeshDrawer.h"
@@ -211,6 +214,9 @@ Sheet DrawSheet(RenderSystem& renderer, const std::vector<PreviewSubject>& subje
         for (ParticleSystem* system : Live<ParticleSystem>(roots))
             for (float played = 0.0f; played < layout.particleSeconds; played += ParticleStep)
                 system->Simulate(ParticleStep);
+        for (Animator* animator : Live<Animator>(roots))
+            for (float played = 0.0f; played < layout.particleSeconds; played += ParticleStep)
+                animator->Update(ParticleStep);
         MeshBounds bounds = DrawnBounds(roots, true);
         if (!subject.isScene && !bounds.IsEmpty())
             AddFloor(stage, bounds.min.y);
@@ -266,4 +272,34 @@ Sheet DrawSheet(RenderSystem& renderer, const std::vector<PreviewSubject>& subje
     }
     Assets::Release(target);
     return sheet;
+}
+
+std::optional<Image> DrawThrough(RenderSystem& renderer, const PreviewSubject& subject, const std::string& cameraPath,
+                                 int width) {
+    Stage stage = BuildStage();
+    std::vector<SceneObject*> roots = subject.place(*stage.holder);
+    if (Live<Light>(roots).empty())
+        AddLight(stage);
+    const Camera* anchor = nullptr;
+    for (SceneObject* root : roots)
+        if (Transform* found = root->GetTransform().Find(cameraPath); found && !anchor)
+            anchor = found->Owner().GetComponent<Camera>();
+    if (!anchor) {
+        World::Current().DestroyImmediate(*stage.root);
+        return std::nullopt;
+    }
+    const int height = width * GameScreen::Height / GameScreen::Width;
+    auto& target = Assets::Create<TargetTexture>(width, height, 4, "through");
+    Camera& camera = SceneObject::Create("Camera", &stage.root->GetTransform()).AddComponent<Camera>();
+    camera.GetTransform().SetPosition(anchor->Position());
+    camera.GetTransform().SetRotation(anchor->GetTransform().Rotation());
+    camera.SetFieldOfView(anchor->FieldOfView());
+    camera.SetBackground(Color::FromHex("#FFF4E0"));
+    camera.SetTarget(&target);
+    camera.SetDrawsEveryFrame(false);
+    camera.Render();
+    Image picture = renderer.ReadPixels(target);
+    Assets::Release(target);
+    World::Current().DestroyImmediate(*stage.root);
+    return picture;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Rendering/Image.h"
 #include "PreviewCatalog.h"
 
@@ -37,3 +39,8 @@ struct Sheet {
 /// light, scenes in their own setting. Each is seen from above and in front, framed by what it draws, and named under
 /// its picture in cocoa Dosis with its triangle count.
 Sheet DrawSheet(RenderSystem& renderer, const std::vector<PreviewSubject>& subjects, const SheetLayout& layout);
+
+/// Draws the subject once through the camera at cameraPath under one of its roots (a disabled anchor camera serves),
+/// in its pose and view, at the game screen's portrait shape width pixels wide; none when no camera is there.
+std::optional<Image> DrawThrough(RenderSystem& renderer, const PreviewSubject& subject, const std::string& cameraPath,
+                                 int width);

@@ -1,5 +1,7 @@
 #include "Engine/Animation/AnimatorController.h"
 
+REGISTER_ASSET(AnimatorController, Asset);
+
 REGISTER_ENUM(ParameterType, {"Float", 0}, {"Int", 1}, {"Bool", 2}, {"Trigger", 3});
 REGISTER_ENUM(ConditionMode, {"If", 0}, {"IfNot", 1}, {"Greater", 2}, {"Less", 3}, {"Equals", 4}, {"NotEqual", 5});
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/StateBehaviour.h"
+#include "Engine/Content/Asset.h"
 #include "Engine/Core/Fields.h"
-#include "Engine/Core/Object.h"
 
 #include <memory>
 #include <string>
@@ -104,8 +104,9 @@ struct AnimatorLayer {
 
 /// The shared description of how animators of one kind move: parameters, clips and layers of state machines. It is
 /// an asset: animators hold it by reference and bind their own copy of its graph; clip events added at run time
-/// reach every animator at once, other changes reach each animator when it binds again.
-class AnimatorController : public Object {
+/// reach every animator at once, other changes reach each animator when it binds again. Content keeps controllers
+/// as settings assets, {"asset": "AnimatorController", "parameters": [...], "clips": [...], "layers": [...]}.
+class AnimatorController : public Asset {
 public:
     std::string name;
     std::vector<AnimatorParameter> parameters;

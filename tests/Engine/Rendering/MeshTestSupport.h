@@ -10,8 +10,9 @@
 
 #include "Engine/Rendering/MeshData.h"
 
-// Checks that a mesh is a closed surface wound consistently: once vertices at one position are taken as one,
-// every edge is used exactly once in each direction. Returns an empty text when it is, else the first fault.
+// Checks that a mesh is made of closed surfaces wound consistently: once vertices at one position are taken as one,
+// every edge is used as often in one direction as in the other (once each for a lone surface, more where parts
+// meet along an edge). Returns an empty text when it is, else the first fault.
 inline std::string ClosedSurfaceFault(const MeshData& mesh) {
     auto key = [](const glm::vec3& p) {
         return std::make_tuple(std::llround(p.x * 1e5), std::llround(p.y * 1e5), std::llround(p.z * 1e5));
@@ -31,7 +32,7 @@ inline std::string ClosedSurfaceFault(const MeshData& mesh) {
     for (const auto& [edge, count] : directed) {
         auto back = directed.find({edge.second, edge.first});
         int reverse = back == directed.end() ? 0 : back->second;
-        if (count != 1 || reverse != 1)
+        if (count != reverse)
             return fmt::format("an edge is used {} times one way and {} times the other", count, reverse);
     }
     return {};

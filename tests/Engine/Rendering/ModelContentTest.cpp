@@ -33,8 +33,8 @@ TEST(ModelContent, EveryRecipeBuildsClosedWithinItsBudget) {
         EXPECT_GE(mesh.TriangleCount(), static_cast<std::size_t>(recipe.triangles) / 2);
         EXPECT_EQ(ClosedSurfaceFault(mesh), "");
         EXPECT_EQ(MisWoundShare(mesh), 0.0f);
-        // The shop's furniture and its street are built at the shop's own size, not at a good's.
-        if (entry.path().parent_path().filename() == "shop")
+        // Only goods share one size: the shop's furniture and the customers' parts are built at their own scale.
+        if (entry.path().parent_path().filename() != "goods")
             continue;
         glm::vec3 size = mesh.Bounds().Size();
         float across = std::max({size.x, size.y, size.z});

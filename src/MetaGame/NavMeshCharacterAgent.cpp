@@ -1,0 +1,3 @@
+#include "MetaGame/NavMeshCharacterAgent.h"
+
+REGISTER_COMPONENT(NavMeshCharacterAgent, Component);

@@ -1,0 +1,17 @@
+#include "MiniGames/LevelSetting.h"
+
+#include "MiniGames/OldSortingLevel.h"
+#include "MiniGames/Sweets/CandyShovelLevel.h"
+#include "MiniGames/Sweets/SweetsSortingLevel.h"
+
+std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting setting) {
+    using Setting = CustomersOrder::TargetSetting;
+    switch (setting) {
+    case Setting::Sweets:
+        return std::make_unique<SweetsSortingLevel>();
+    case Setting::CandyShovel:
+        return std::make_unique<CandyShovelLevel>();
+    default:
+        return std::make_unique<OldSortingLevel>();
+    }
+}

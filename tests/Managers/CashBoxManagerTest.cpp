@@ -1,0 +1,150 @@
+#include "Managers/CashBoxManager.h"
+#include "Engine/Content/Resources.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/GameScreen.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Ui/Text/Text.h"
+#include "Items/Actions/CollectAction.h"
+#include "Items/InputModules/OptionalTapInvoker.h"
+#include "Managers/CashBoxScreen.h"
+#include "MiniGames/CashBox/CashBoxTable.h"
+#include "MiniGames/CashBox/CashTargetBox.h"
+#include "MiniGames/Support/ShopWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class CashBoxManagerTest : public ShopWorld {
+protected:
+    CashBoxManagerTest() {
+        cashBox = Resources::Instantiate("CashBox").GetComponent<CashBoxManager>();
+        Step();
+        cashBox->TargetCompleted.Add(&*cashBox, [this](int extra) { completions.push_back(extra); });
+        cashBox->Box()->ValueChanged.Add(&*cashBox, [this](int left) { valuesLeft.push_back(left); });
+    }
+
+    /// The first note of that value lying on the money table.
+    Item* NoteOnTable(int value) {
+        for (const Ref<Item>& note : cashBox->Table()->Items())
+            if (note && !note->IsCollected() && CashTargetBox::ValueOf(*note) == value &&
+                !note->GetRequiredModule<CollectAction>().IsCollected())
+                return note.Get();
+        return nullptr;
+    }
+    void TapNote(Item& note) {
+        PointerEvent tap;
+        note.TryGetModule<OptionalTapInvoker>()->OnItemTapped(note, tap);
+    }
+    /// Gives the change in notes of 5 and 1 only, so that notes of one value go in again and again.
+    void PayChangeInSmallNotes() {
+        while (cashBox->Box()->ValueLeft() > 0) {
+            const int value = cashBox->Box()->ValueLeft() >= 5 ? 5 : 1;
+            Item* note = NoteOnTable(value);
+            ASSERT_NE(note, nullptr) << "the table ran out of notes of " << value;
+            const int before = cashBox->Box()->CollectedValue();
+            TapNote(*note);
+            StepSeconds(1.2);
+            ASSERT_EQ(cashBox->Box()->CollectedValue(), before + value) << "a note of " << value << " was not taken";
+        }
+    }
+
+    /// What a line of the register's display reads.
+    std::string ScreenText(const char* line) const {
+        return cashBox->GetTransform()
+            .Find(std::string("Register/Display/") + line)
+            ->Owner()
+            .GetComponent<Text>()
+            ->GetText();
+    }
+
+    Ref<CashBoxManager> cashBox;
+    std::vector<int> completions;
+    std::vector<int> valuesLeft;
+};
+
+TEST_F(CashBoxManagerTest, EveryPaymentTakesAnyNumberOfEqualNotesAndCompletesByValue) {
+    for (int payment = 1; payment <= 2; ++payment) {
+        cashBox->Prepare(13);
+        StepSeconds(1.5);
+        ASSERT_GT(cashBox->Target(), 0);
+        EXPECT_EQ(cashBox->Box()->TargetValue(), cashBox->Target());
+        EXPECT_EQ(cashBox->Box()->CollectedValue(), 0);
+        EXPECT_EQ(cashBox->Table()->Items().size(), 5u * 8u) << "eight notes of each value";
+
+        PayChangeInSmallNotes();
+        ASSERT_EQ(completions.size(), size_t(payment)) << "payment " << payment;
+        EXPECT_EQ(completions.back(), 0);
+        EXPECT_EQ(valuesLeft.back(), 0);
+        EXPECT_EQ(ScreenText("Change"), "$ 0.00");
+        EXPECT_EQ(ScreenText("Total"), "$ 13.00");
+        cashBox->Disable();
+        Step();
+        EXPECT_TRUE(cashBox->Table()->Items().empty());
+    }
+}
+
+TEST_F(CashBoxManagerTest, ANoteAboveTheChangeLeftIsRefusedWithAJump) {
+    cashBox->Prepare(47);
+    StepSeconds(1.5);
+    ASSERT_LT(cashBox->Target(), 50);
+    Item& fifty = *NoteOnTable(50);
+    const float restY = fifty.GetTransform().Position().y;
+    TapNote(fifty);
+    Step(6);
+    EXPECT_GT(fifty.GetTransform().Position().y, restY + 0.05f) << "a refused note jumps";
+    EXPECT_FALSE(fifty.IsCollected());
+    EXPECT_EQ(cashBox->Box()->CollectedValue(), 0);
+    EXPECT_EQ(data.wrongItems, 1);
+    StepSeconds(1.5);
+    EXPECT_NEAR(fifty.GetTransform().LocalScale().x, 1, 1e-4) << "the bounce ends at the note's own scale";
+}
+
+TEST_F(CashBoxManagerTest, EveryNoteTheDishAndTheDisplayAreInTheMoneyTablesView) {
+    cashBox->Prepare(20);
+    StepSeconds(1.5);
+    const Camera& camera = *cashBox->Table()->GameplayCamera();
+    auto expectInView = [&](Vector3 point, const std::string& what) {
+        const Vector3 screen = camera.WorldToScreen(point);
+        EXPECT_GT(screen.z, 0) << what;
+        EXPECT_TRUE(screen.x >= 0 && screen.x <= GameScreen::Size().x && screen.y >= 0 &&
+                    screen.y <= GameScreen::Size().y)
+            << what << " at " << screen.x << ", " << screen.y;
+    };
+    for (const Ref<Item>& note : cashBox->Table()->Items())
+        expectInView(note->GetTransform().Position(), note->Name());
+    expectInView(cashBox->Box()->GetTransform().Position(), "the dish");
+    expectInView(cashBox->GetTransform().Find("Register/Display")->Position(), "the display");
+}
+
+TEST(CashBoxPaymentTest, TheCustomerAlwaysPaysMoreThanTheTotal) {
+    const std::vector<int32_t> notes = {1, 5, 10, 50};
+    struct Row {
+        int total;
+        std::set<int> allowed;
+    };
+    const Row rows[] = {
+        {7, {8, 10, 50}},
+        {120, {150}},
+        {10, {50}},
+        {0, {1, 5, 10, 50}},
+    };
+    for (const Row& row : rows) {
+        std::set<int> seen;
+        for (int i = 0; i < 400; ++i)
+            seen.insert(CashBoxManager::CalculatePaidValue(row.total, notes));
+        EXPECT_EQ(seen.size(), row.allowed.size()) << row.total;
+        for (int paid : seen)
+            EXPECT_TRUE(row.allowed.contains(paid)) << row.total << " paid with " << paid;
+    }
+}
+
+TEST(CashBoxScreenTest, ShowsWholeAmountsWithTwoDecimals) {
+    EXPECT_EQ(CashBoxScreen::FormatMoney(7), "$ 7.00");
+    EXPECT_EQ(CashBoxScreen::FormatMoney(150), "$ 150.00");
+}
+
+} // namespace

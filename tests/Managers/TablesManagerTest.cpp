@@ -1,0 +1,162 @@
+#include "Engine/Content/Resources.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/GameScreen.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Items/Boxes/TargetBox.h"
+#include "Items/Services/IItemDragInput.h"
+#include "Items/Tables/Table.h"
+#include "MiniGames/Support/ShopWorld.h"
+#include "Rooms/SingleViewRoom.h"
+
+#include <gtest/gtest.h>
+
+/// The drag plane of the counters, y = 7.5, which the room reads to lay out its limits.
+class CounterDragInput : public Component, public IItemDragInput {
+public:
+    void Grab(Rigidbody&, Vector3, Vector3, bool) override {}
+    void Move(Vector3) override {}
+    void Free() override {}
+    Plane ItemsDragPlane() override { return Plane(Vec3::Up, -7.5f); }
+    PlaneDirection DragPlaneDirection() const override { return PlaneDirection::Floor; }
+    std::span<const Vector3> DragBounds() const override { return {}; }
+    void SetActiveProcessor(int) override {}
+    void SetGrabAnchor(float) override {}
+    void ResetGrabAnchor() override {}
+};
+REGISTER_COMPONENT(CounterDragInput, Component);
+
+namespace {
+
+using Setting = CustomersOrder::TargetSetting;
+
+class TablesManagerTest : public ShopWorld {
+protected:
+    TablesManagerTest() {
+        SceneObject::Create("DragInput").AddComponent<CounterDragInput>();
+        room = &SceneObject::Create("Room").AddComponent<SingleViewRoom>();
+        SetFields(*tablesManager, R"({"_room": 0})", {room.Get()});
+    }
+
+    static std::vector<Ref<TargetBox>> BoxesOf(const Table& table) {
+        std::vector<Ref<TargetBox>> boxes;
+        for (TargetBox* box : table.Owner().GetComponentsInChildren<TargetBox>(true))
+            boxes.push_back(box);
+        return boxes;
+    }
+    /// A table kind whose counter brings a sweet box of its own, in place of the plain counter.
+    void UseCounterWithOwnBox() {
+        SceneObject& counter = Clone(Resources::Template("templates/tables/SweetsTable"));
+        counter.SetActive(false);
+        ClonePlacement placement;
+        placement.parent = &counter.GetTransform();
+        Resources::Instantiate("CandyBox", placement);
+        SetFields(*tablesManager, R"({"_tables": [0]})", {counter.GetComponent<Table>()});
+    }
+
+    Ref<SingleViewRoom> room;
+};
+
+TEST_F(TablesManagerTest, KeepsOneTableAndBindsTheRoomToIt) {
+    EXPECT_TRUE(tablesManager->InitTable(Setting::Sweets, false));
+    Table* table = tablesManager->GetTable();
+    EXPECT_EQ(room->GetCamera(), table->GameplayCamera());
+    room->CalculateBounds(false);
+    EXPECT_TRUE(room->IsBoundsCalculated()) << "the camera's centre and bottom rays land on the counter";
+
+    table->InitWith(GoodsOf(Order(Setting::Sweets, {"Candy"})), 0);
+    table->GenerateItems({});
+    StepSeconds(1);
+    const size_t goods = table->Items().size();
+    EXPECT_FALSE(tablesManager->InitTable(Setting::Sweets, false));
+    EXPECT_EQ(tablesManager->GetTable(), table);
+    EXPECT_EQ(table->Items().size(), goods) << "a kept table keeps its goods";
+
+    EXPECT_TRUE(tablesManager->InitTable(Setting::CandyShovel, false));
+    Step();
+    EXPECT_FALSE(Ref<Table>(table)) << "the previous table is gone";
+    EXPECT_FALSE(tablesManager->IsBaseTableLoaded());
+}
+
+TEST_F(TablesManagerTest, AKeptTableShowsTheRoomGeometryTheCashBoxHid) {
+    tablesManager->InitTable(Setting::Sweets, false);
+    room->CalculateBounds(false);
+    Transform* hill = room->GetTransform().Find("SlipHill");
+    ASSERT_NE(hill, nullptr);
+    room->SetGeometryActive(false);
+    EXPECT_FALSE(tablesManager->InitTable(Setting::Sweets, false));
+    EXPECT_TRUE(hill->Owner().ActiveSelf());
+}
+
+TEST_F(TablesManagerTest, ATableThatBringsItsOwnBoxesIsMadeAnewForTheNextTry) {
+    UseCounterWithOwnBox();
+    const CustomersOrder order =
+        Order(Setting::BaseBoxes, {"Candy", "Candy"}, CustomersOrder::SortMode::ManualBoxesInit);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_TRUE(tablesManager->InitTable(Setting::BaseBoxes, false)) << "attempt " << attempt;
+        boxesManager->Init(order, false);
+        boxesManager->ManualInitBoxes(order, BoxesOf(*tablesManager->GetTable()));
+        Step();
+        ASSERT_EQ(boxesManager->BoxesCount(), 1);
+        ASSERT_TRUE(boxesManager->Boxes().front()) << "attempt " << attempt << " lost the table's box";
+        EXPECT_EQ(boxesManager->Boxes().front()->ItemsLeft(), 2);
+        EXPECT_EQ(boxesManager->TotalTargets(), 1);
+    }
+}
+
+TEST_F(TablesManagerTest, AdoptingTheSameBoxesAgainKeepsThem) {
+    UseCounterWithOwnBox();
+    tablesManager->InitTable(Setting::BaseBoxes, false);
+    const CustomersOrder order = Order(Setting::BaseBoxes, {"Candy"}, CustomersOrder::SortMode::ManualBoxesInit);
+    const std::vector<Ref<TargetBox>> boxes = BoxesOf(*tablesManager->GetTable());
+    boxesManager->ManualInitBoxes(order, boxes);
+    boxesManager->ManualInitBoxes(order, boxes);
+    Step();
+    ASSERT_EQ(boxesManager->BoxesCount(), 1);
+    EXPECT_TRUE(boxesManager->Boxes().front());
+}
+
+TEST_F(TablesManagerTest, AFakeTableIsSceneryAndBindsNothing) {
+    EXPECT_TRUE(tablesManager->InitTable(Setting::BaseBoxes, true));
+    EXPECT_TRUE(tablesManager->IsBaseTableLoaded());
+    EXPECT_EQ(room->GetCamera(), nullptr);
+    EXPECT_FALSE(tablesManager->InitTable(Setting::BaseBoxes, false)) << "the same kind is not loaded again";
+    EXPECT_EQ(room->GetCamera(), nullptr);
+}
+
+TEST_F(TablesManagerTest, FourBoxesAndEveryCandyOfTheSweetsCounterAreInItsView) {
+    tablesManager->InitTable(Setting::Sweets, false);
+    Table& table = *tablesManager->GetTable();
+    const CustomersOrder order = Order(Setting::Sweets, {"Candy", "Lollipop", "GummyBear", "ChocolateBar"});
+    table.InitWith(GoodsOf(order), 0);
+    boxesManager->Init(order, false);
+    for (const Ref<TargetBox>& box : boxesManager->Boxes())
+        box->PlayAnimateIn();
+    table.GenerateItems({});
+    StepSeconds(2.5);
+
+    const Camera& camera = *table.GameplayCamera();
+    float left = GameScreen::Size().x;
+    float right = 0;
+    auto expectInView = [&](Vector3 point, const std::string& what) {
+        const Vector3 screen = camera.WorldToScreen(point);
+        EXPECT_GT(screen.z, 0) << what;
+        EXPECT_GE(screen.x, 0) << what << " at " << screen.x << ", " << screen.y;
+        EXPECT_LE(screen.x, GameScreen::Size().x) << what << " at " << screen.x << ", " << screen.y;
+        EXPECT_GE(screen.y, 0) << what;
+        EXPECT_LE(screen.y, GameScreen::Size().y) << what;
+        left = std::min(left, screen.x);
+        right = std::max(right, screen.x);
+    };
+    // The sweet box's model is 1.3 wide and 0.8 tall before the template's scale.
+    for (const Ref<TargetBox>& box : boxesManager->Boxes()) {
+        const float scale = box->GetTransform().LocalScale().x;
+        for (float side : {-0.65f, 0.65f})
+            expectInView(box->GetTransform().Position() + Vector3(0, 0.8f, side) * scale, "a box");
+    }
+    for (const Ref<Item>& good : table.Items())
+        expectInView(good->GetTransform().Position(), good->Name());
+    EXPECT_GE(right - left, GameScreen::Size().x * 2 / 3) << "the play area fills the screen";
+}
+
+} // namespace
