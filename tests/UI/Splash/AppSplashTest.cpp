@@ -1,4 +1,5 @@
 #include "UI/Splash/AppSplash.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Assets.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/SceneObject.h"
@@ -106,6 +107,29 @@ TEST_F(AppSplashTest, TheStartUpWaitsForThePublisherAndALongOneIsFollowedByTheFa
     EXPECT_FALSE(group->Interactable());
     SecondsUntil([&] { return IsGone(); });
     EXPECT_TRUE(IsGone());
+}
+
+} // namespace
+
+namespace {
+
+class ShippedSplashTest : public TestWorld {};
+
+TEST_F(ShippedSplashTest, TheShippedSplashShowsItsPictureAndFrontAndRemovesItself) {
+    PublisherSdk::Install(world, {}).Initialise({});
+    SceneObject& root = Resources::Instantiate("templates/ui/Splash");
+    Ref<AppSplash> splash = root.GetComponent<AppSplash>();
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(root.ActiveSelf()) << "hidden until shown";
+    splash->Show(Callback<>());
+    Step();
+    UiImage* backdrop = root.Find("Backdrop")->GetComponent<UiImage>();
+    EXPECT_NE(backdrop->GetTexture().Get(), nullptr);
+    EXPECT_TRUE(root.Find("Front/Support")->ActiveSelf());
+    StepSeconds(0.4);
+    EXPECT_NEAR(root.Find("Front")->GetComponent<UiGroup>()->Alpha(), 1, 1e-3);
+    StepSeconds(1.6);
+    EXPECT_FALSE(splash);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Assets.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Texture.h"
@@ -247,6 +248,37 @@ TEST_F(TutorialHintsTest, HidingAllHidesEveryHint) {
     EXPECT_FALSE(click->Owner().ActiveSelf());
     EXPECT_FALSE(slide->Owner().ActiveSelf());
     EXPECT_FALSE(shade->Owner().ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+class ShippedTutorialsTest : public TestWorld {};
+
+TEST_F(ShippedTutorialsTest, TheShippedCanvasHasEveryHintWiredHiddenAndDeafToTouches) {
+    Resources::Instantiate("templates/ui/Tutorials");
+    TutorialController* controller = TutorialController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->GetClickTutorial(), nullptr);
+    ASSERT_NE(controller->GetSlideTutorial(), nullptr);
+    ASSERT_NE(controller->RectHoleShade(), nullptr);
+    for (Component* hint : std::initializer_list<Component*>{
+             controller->GetClickTutorial(), controller->GetSlideTutorial(), controller->RectHoleShade()})
+        EXPECT_FALSE(hint->Owner().ActiveSelf()) << hint->Owner().Name();
+    for (Component* hand :
+         std::initializer_list<Component*>{controller->GetClickTutorial(), controller->GetSlideTutorial()}) {
+        UiImage* image = hand->GetComponent<UiImage>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->TakesTouches()) << hand->Owner().Name();
+        EXPECT_NE(image->GetTexture().Get(), nullptr);
+    }
+
+    controller->GetClickTutorial()->Show(std::make_shared<TappedTarget>());
+    StepSeconds(0.15);
+    EXPECT_NE(controller->GetClickTutorial()->GetComponent<UiImage>()->GetTexture(),
+              controller->GetSlideTutorial()->GetComponent<UiImage>()->GetTexture())
+        << "pressing shows the second picture";
 }
 
 } // namespace
