@@ -227,8 +227,7 @@ int main(int argc, char** argv) {
         if (isTemplate) {
             PublisherSdk::Install(world, {});
             BuildTemplate(std::string(screen));
-        }
-        else
+        } else
             BuildPanel();
         if (!isTemplate && screen != "panel") {
             PublisherSdk& sdk = PublisherSdk::Install(world, {});

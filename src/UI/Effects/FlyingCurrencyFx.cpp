@@ -21,6 +21,9 @@ namespace {
 constexpr float MinStartScale = 0.6f;
 constexpr float MaxStartScale = 1.0f;
 constexpr float ScaleTolerance = 0.01f;
+/// Shares of the flight's length by which a flight bends aside.
+constexpr float MinBend = 0.03f;
+constexpr float MaxBend = 0.3f;
 /// Seconds a picture stays opaque after fading in, besides its stagger.
 constexpr float VisibleTime = 0.75f;
 
@@ -107,6 +110,8 @@ void FlyingCurrencyFx::Show(int count, UiRect* parent, IParticlesPool* particles
         const Vector3 scatter = sourcePosition + Vector3(radius * std::sin(angle), radius * std::cos(angle), 0);
         const float stagger = i * StaggerTime;
         const float arcDirection = scatter.x > sourcePosition.x ? -1.0f : 1.0f;
+        // The bend is a share of the flight, so that the arc shows at any scale of the interface.
+        const float bend = random.Range(MinBend, MaxBend) * glm::length(Vector2(targetPosition - scatter));
 
         // One arrival step, so that killing the picture's own tweens cannot cut the callbacks after it.
         const bool first = i == 0;
@@ -126,7 +131,7 @@ void FlyingCurrencyFx::Show(int count, UiRect* parent, IParticlesPool* particles
         Sequence::Create()
             .Append(TweenPosition(transform, scatter, ScatterTime).SetEase(Ease::OutExpo))
             .AppendInterval(stagger)
-            .Append(ZorvTools::Extensions::DOFlyTo(transform, targetPosition, FlightTime, arcDirection)
+            .Append(ZorvTools::Extensions::DOFlyTo(transform, targetPosition, FlightTime, arcDirection, bend)
                         .SetEase(Ease::InOutQuad))
             .AppendCallback(std::move(arrive))
             .SetTarget(&transform)

@@ -1,6 +1,8 @@
 #include "UI/Views/Ui3dItemsView.h"
 #include "UI/Views/Ui3dItemsViewOverlay.h"
+#include "UI/Views/Ui3dStencilMask.h"
 
+#include "Engine/Rendering/Assets.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Canvas.h"
 #include "Framework/DesignerReference.h"
@@ -60,6 +62,35 @@ TEST_F(Ui3dItemsViewTest, TheOverlayShadesEachSlotOnce) {
     ASSERT_EQ(overlay.Mesh().Quads().size(), 1u);
     overlay.RemoveQuad(slot);
     EXPECT_TRUE(overlay.Mesh().Quads().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Ui3dItemsViewTest, AStencilMaskDrawsItsRectangleAsAQuadThatWritesOnlyTheStencil) {
+    Material& material = Assets::Create<Material>("Unlit");
+    StencilState before;
+    before.reference = 7;
+    material.SetStencil(before);
+    UiRect& rect = UiRect::Create("Mask", &canvas);
+    rect.SetSizeDelta({200, 100});
+    rect.Owner().SetActive(false);
+    Ui3dStencilMask& mask = rect.Owner().AddComponent<Ui3dStencilMask>();
+    mask.SetMaterial(&material);
+    rect.Owner().SetActive(true);
+
+    ASSERT_NE(mask.GetMesh(), nullptr);
+    EXPECT_TRUE(mask.Mesh().IsEmpty()) << "nothing in the interface's own drawing";
+    EXPECT_EQ(mask.GetMesh()->Bounds().Size(), Vector3(200, 100, 0));
+    EXPECT_EQ(rect.Owner().GetComponent<MeshDrawer>()->SharedMaterial().Get(), &material);
+    EXPECT_TRUE(material.Stencil().enabled);
+    EXPECT_EQ(material.Stencil().reference, 7) << "a negative reference keeps the material's";
+    EXPECT_EQ(material.Stencil().pass, StencilOperation::Replace);
+    EXPECT_EQ(material.ColorMask(), 0);
+
+    rect.SetSizeDelta({50, 50});
+    EXPECT_EQ(mask.GetMesh()->Bounds().Size(), Vector3(50, 50, 0));
 }
 
 } // namespace
