@@ -1,8 +1,8 @@
 #include "UI/Counters/JointedCountersContainer.h"
 
-#include "Managers/GameCamera.h"
 #include "Framework/UI/UiCamera.h"
 #include "Items/Boxes/TargetBox.h"
+#include "Managers/GameCamera.h"
 
 REGISTER_COMPONENT(JointedCountersContainer, CountersContainerWithBackground);
 
