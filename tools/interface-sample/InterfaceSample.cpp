@@ -1,3 +1,4 @@
+#include "Engine/Content/Resources.h"
 #include "Engine/Rendering/Assets.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GameScreen.h"
@@ -20,6 +21,7 @@
 #include "Platform/Publisher/PublisherSdk.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fmt/format.h>
 #include <fstream>
@@ -182,13 +184,27 @@ void BuildPanel() {
     buy.SetShadow({0, -6}, Color::FromHex("#2E6B27").WithAlpha(0.6f));
 }
 
+/// A content template of the interface over the sample's sky.
+void BuildTemplate(const std::string& name) {
+    UiRect& root = UiRect::Create("Backdrop Screen");
+    root.Owner().SetLayer(5);
+    root.Owner().AddComponent<Canvas>();
+    UiRect& backdrop = Place(root, Vector2(0.5f), {0, 0}, GameScreen::Size(), "Backdrop");
+    backdrop.Owner().AddComponent<UiImage>().SetTexture(&Picture(BackdropSvg(), 540, 960, "Backdrop"));
+    Resources::Instantiate(name);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string_view screen = argc == 3 ? argv[2] : "panel";
-    if ((argc != 2 && argc != 3) || (screen != "panel" && screen != "advert" && screen != "banner")) {
-        std::fputs("usage: quillory-interface-sample OUT.png [panel|advert|banner]\n"
-                   "  advert and banner show the publisher stand-in's advert card or banner over the panel.\n",
+    std::string_view screen = argc >= 3 ? argv[2] : "panel";
+    const bool isTemplate = screen != "panel" && screen != "advert" && screen != "banner";
+    const double seconds = argc == 4 ? std::atof(argv[3]) : 0.0;
+    if (argc < 2 || argc > 4 || (argc == 4 && !isTemplate)) {
+        std::fputs("usage: quillory-interface-sample OUT.png [panel|advert|banner|TEMPLATE [SECONDS]]\n"
+                   "  advert and banner show the publisher stand-in's advert card or banner over the panel.\n"
+                   "  TEMPLATE is an interface template of the content folder, drawn over the sample's sky after\n"
+                   "  SECONDS of play (0).\n",
                    stderr);
         return 2;
     }
@@ -207,8 +223,13 @@ int main(int argc, char** argv) {
         SceneObject& sun = SceneObject::Create("Key Light");
         sun.GetTransform().SetForward({0.4f, -0.7f, 0.6f});
         sun.AddComponent<Light>();
-        BuildPanel();
-        if (screen != "panel") {
+        Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
+        if (isTemplate) {
+            PublisherSdk::Install(world, {});
+            BuildTemplate(std::string(screen));
+        } else
+            BuildPanel();
+        if (!isTemplate && screen != "panel") {
             PublisherSdk& sdk = PublisherSdk::Install(world, {});
             sdk.Initialise({.drawOrder = 2000});
             if (screen == "advert")
@@ -217,6 +238,8 @@ int main(int argc, char** argv) {
                 sdk.ShowBanner();
         }
         world.RunFrame(1.0 / 60.0);
+        for (double played = 0; played < seconds; played += 1.0 / 60.0)
+            world.RunFrame(1.0 / 60.0);
         if (!renderer.SaveScreenshot(argv[1])) {
             std::fprintf(stderr, "quillory-interface-sample: cannot write '%s'\n", argv[1]);
             return 1;

@@ -61,6 +61,7 @@ void Material::Describe(Fields<Material>& fields) {
     fields.Add("_depthWrite", &Material::_givenDepthWrite);
     fields.Add("_depthTest", &Material::_depthTest);
     fields.Add("_stencil", &Material::_stencil);
+    fields.Add("_colorMask", &Material::_colorMask);
 }
 
 Material::Material() : Material("Toy") {}
@@ -103,6 +104,7 @@ std::unique_ptr<Material> Material::Copy() const {
     copy->_depthWrite = _depthWrite;
     copy->_depthTest = _depthTest;
     copy->_stencil = _stencil;
+    copy->_colorMask = _colorMask;
     return copy;
 }
 
@@ -193,6 +195,11 @@ void Material::SetDepthWrite(bool write) {
     Changed();
 }
 
+void Material::SetColorMask(int mask) {
+    _colorMask = mask & AllColorChannels;
+    Changed();
+}
+
 void Material::SetDepthTest(CompareFunction test) {
     _depthTest = test;
     Changed();
@@ -216,7 +223,7 @@ bool Material::LooksLike(const Material& other) const {
     return _shader == other._shader && _floats == other._floats && _colors == other._colors &&
            _vectors == other._vectors && _keywords == other._keywords && _queue == other._queue &&
            _blend == other._blend && _cull == other._cull && _depthWrite == other._depthWrite &&
-           _depthTest == other._depthTest && _stencil == other._stencil;
+           _depthTest == other._depthTest && _stencil == other._stencil && _colorMask == other._colorMask;
 }
 
 uint64_t Material::LookHash() const {
@@ -241,6 +248,7 @@ uint64_t Material::LookHash() const {
     hash = Mix(hash, uint64_t(_blend) << 8 | uint64_t(_cull) << 4 | uint64_t(_depthWrite));
     hash = Mix(hash, uint64_t(_depthTest));
     hash = Mix(hash, uint64_t(_stencil.enabled) | uint64_t(_stencil.reference) << 1 | uint64_t(_stencil.compare) << 9);
+    hash = Mix(hash, uint64_t(_colorMask));
     _hash = hash;
     _hashVersion = _version;
     return hash;

@@ -108,6 +108,10 @@ public:
     void SetDepthTest(CompareFunction test);
     const StencilState& Stencil() const { return _stencil; }
     void SetStencil(const StencilState& stencil);
+    /// The colour channels written, as bits: red 8, green 4, blue 2, alpha 1; 0 writes only depth and stencil.
+    int ColorMask() const { return _colorMask; }
+    /// Keeps the bits 0..15.
+    void SetColorMask(int mask);
 
     const std::map<std::string, float>& Floats() const { return _floats; }
     const std::map<std::string, Color>& Colors() const { return _colors; }
@@ -129,6 +133,8 @@ protected:
     void OnLoaded() override;
 
 private:
+    static constexpr int AllColorChannels = 15;
+
     void Changed() { ++_version; }
 
     std::string _shader;
@@ -143,6 +149,7 @@ private:
     bool _depthWrite = true;
     CompareFunction _depthTest = CompareFunction::LessEqual;
     StencilState _stencil;
+    int _colorMask = AllColorChannels;
     uint64_t _version = 1;
     ObjectHandle _personalOwner;
     mutable uint64_t _hashVersion = 0;

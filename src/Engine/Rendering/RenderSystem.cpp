@@ -117,6 +117,14 @@ void ApplyBlend(BlendMode blend) {
     }
 }
 
+constexpr int AllChannels = 15;
+
+/// channels as Material::ColorMask gives them.
+void ApplyColorMask(int channels) {
+    glColorMask(channels & 8 ? GL_TRUE : GL_FALSE, channels & 4 ? GL_TRUE : GL_FALSE, channels & 2 ? GL_TRUE : GL_FALSE,
+                channels & 1 ? GL_TRUE : GL_FALSE);
+}
+
 void ApplyState(const Material& material, bool twoSided, bool mirrored, bool faded) {
     ApplyBlend(faded && material.Blend() == BlendMode::Opaque ? BlendMode::Alpha : material.Blend());
     glEnable(GL_DEPTH_TEST);
@@ -130,6 +138,7 @@ void ApplyState(const Material& material, bool twoSided, bool mirrored, bool fad
     }
     // Our triangles wind clockwise seen from outside; a mirroring matrix turns them round.
     glFrontFace(mirrored ? GL_CCW : GL_CW);
+    ApplyColorMask(material.ColorMask());
     const StencilState& stencil = material.Stencil();
     if (stencil.enabled) {
         glEnable(GL_STENCIL_TEST);
@@ -652,12 +661,14 @@ void RenderSystem::DrawRun(Pass& pass, const std::vector<Item>& items, size_t be
         // Depth first, so that blending shows only the nearest surface and not the far side through it.
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - begin));
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        ApplyColorMask(material.ColorMask());
         glDepthFunc(GL_LEQUAL);
         CountDraw(gpu->indexCount, int(end - begin));
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - begin));
     CountDraw(gpu->indexCount, int(end - begin));
+    // Every other drawing and clearing expects all colour channels written.
+    ApplyColorMask(AllChannels);
 }
 
 void RenderSystem::DrawDrawable(Drawable& drawable, const Camera& camera, const OnTopDrawing& how) {

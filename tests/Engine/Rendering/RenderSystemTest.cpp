@@ -232,3 +232,35 @@ TEST_F(RenderSystemTest, AToyBlendsTowardItsLerpColourByTheValueOnlyUnderTheKeyw
 }
 
 } // namespace
+
+namespace {
+
+class ColorMaskTest : public RenderFixture {};
+
+TEST_F(ColorMaskTest, AMaterialWritingNoColourLeavesWhatIsBehindAndTheNextFrameStillClears) {
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    Mesh& card = AddMeshAsset(PrimitiveMesh::RoundedBox({2, 2, 0.01f}, 0.0f, 1));
+    Material& red = AddMaterial("Unlit", Color{1, 0, 0, 1});
+    Material& hidden = AddMaterial("Unlit", Color{0, 0, 1, 1});
+    hidden.SetColorMask(0);
+    hidden.SetDepthWrite(false);
+    EXPECT_FALSE(hidden.LooksLike(red) && red.ColorMask() == hidden.ColorMask());
+    AddDrawer(card, red, {0, 0, 1});
+    MeshDrawer& mask = AddDrawer(card, hidden, {0, 0, -1});
+    Step();
+    glm::u8vec4 pixel = PixelAt(renderer->ReadScreen(), camera, {0, 0, 0});
+    EXPECT_GT(pixel.x, 200) << "the card behind shows through the one that writes no colour";
+    EXPECT_LT(pixel.z, 40);
+
+    World::Current().DestroyImmediate(mask.Owner());
+    hidden.SetColorMask(0xFF);
+    EXPECT_EQ(hidden.ColorMask(), 15) << "only the four channels";
+    std::unique_ptr<Material> copy = hidden.Copy();
+    copy->SetColorMask(2);
+    EXPECT_EQ(copy->Copy()->ColorMask(), 2);
+    Step();
+    pixel = PixelAt(renderer->ReadScreen(), camera, {3, 3, 0});
+    EXPECT_NEAR(pixel.x, 128, 3) << "the background is cleared in the next frame";
+}
+
+} // namespace

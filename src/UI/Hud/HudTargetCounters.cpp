@@ -1,0 +1,3 @@
+#include "UI/Hud/HudTargetCounters.h"
+
+REGISTER_COMPONENT(HudTargetCounters, Component);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Ui/Graphics/UiImage.h"
+#include "Engine/Ui/Text/Text.h"
+#include "Framework/Localization/LocalizedTextComponent.h"
+#include "UI/Views/UiItemPlacement.h"
+
+#include <vector>
+
+class Item;
+
+/// Shows a good in the interface either as the catalogue's flat icon, tinted and named, or as a live 3D copy.
+class ItemSpriteOption : public Component {
+public:
+    static void Describe(Fields<ItemSpriteOption>& fields);
+
+    /// The flat icon when the catalogue has one for item and force3D is false, else the 3D copy; true for the
+    /// copy.
+    bool Init(Item& item, bool force3D);
+
+private:
+    void SetName(const std::string& key, const std::string& plain);
+
+    Ref<UiItemPlacement> _itemPlacement;
+    Ref<UiImage> _spriteIcon;
+    Ref<::Text> _itemName;
+    Ref<LocalizedTextComponent> _localizedItemName;
+    std::vector<Ref<UiGraphic>> _backImages;
+};
