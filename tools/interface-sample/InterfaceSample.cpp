@@ -18,6 +18,7 @@
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/UiRect.h"
+#include "MenuBoardSample.h"
 #include "Platform/Publisher/PublisherSdk.h"
 
 #include <cstdio>
@@ -192,6 +193,7 @@ void BuildTemplate(const std::string& name) {
     UiRect& backdrop = Place(root, Vector2(0.5f), {0, 0}, GameScreen::Size(), "Backdrop");
     backdrop.Owner().AddComponent<UiImage>().SetTexture(&Picture(BackdropSvg(), 540, 960, "Backdrop"));
     Resources::Instantiate(name);
+    FillSampleMenuBoards();
 }
 
 } // namespace
