@@ -15,20 +15,20 @@ namespace {
 
 class Badges : public TypedFactory<Badges, TypedFactoryProduct> {};
 class Puffs : public Factory<Puffs, FactoryProduct> {};
-class Confetti : public MultyFactory<Confetti, MultyFactoryProduct> {};
+class Streamers : public MultyFactory<Streamers, MultyFactoryProduct> {};
 
 using TypedBadges = TypedFactory<Badges, TypedFactoryProduct>;
 using SinglePuffs = Factory<Puffs, FactoryProduct>;
-using RandomConfetti = MultyFactory<Confetti, MultyFactoryProduct>;
+using RandomStreamers = MultyFactory<Streamers, MultyFactoryProduct>;
 REGISTER_COMPONENT(FactoryBase<Badges>, Component);
 REGISTER_COMPONENT(TypedBadges, FactoryBase<Badges>);
 REGISTER_COMPONENT(Badges, TypedBadges);
 REGISTER_COMPONENT(FactoryBase<Puffs>, Component);
 REGISTER_COMPONENT(SinglePuffs, FactoryBase<Puffs>);
 REGISTER_COMPONENT(Puffs, SinglePuffs);
-REGISTER_COMPONENT(FactoryBase<Confetti>, Component);
-REGISTER_COMPONENT(RandomConfetti, FactoryBase<Confetti>);
-REGISTER_COMPONENT(Confetti, RandomConfetti);
+REGISTER_COMPONENT(FactoryBase<Streamers>, Component);
+REGISTER_COMPONENT(RandomStreamers, FactoryBase<Streamers>);
+REGISTER_COMPONENT(Streamers, RandomStreamers);
 
 class FactoriesTest : public TestWorld {
 protected:
@@ -176,7 +176,7 @@ TEST_F(FactoriesTest, ReturningEverythingWalksTheHandedOutProductsAndStopsTheirT
 }
 
 TEST_F(FactoriesTest, ARandomFactoryReusesOnlyProductsOfTheTemplateItPicked) {
-    Confetti& confetti = factories.AddComponent<Confetti>();
+    Streamers& confetti = factories.AddComponent<Streamers>();
     SetFields(confetti, R"({"_productTemplates": [0, 1]})",
               {&Product<MultyFactoryProduct>("Red"), &Product<MultyFactoryProduct>("Blue")});
     std::vector<MultyFactoryProduct*> made;
