@@ -52,3 +52,10 @@ bool ItemSpriteOption::Init(Item& item, bool force3D) {
     SetName(item.LocalizedNameKey(), item.LocalizedName());
     return true;
 }
+
+void ItemSpriteOption::SetCustomIconMapping(const UIMapping& mapping) {
+    if (UiItemPlacement* placement = _itemPlacement.Get()) {
+        placement->GetTransform().SetLocalPosition({mapping.Position.x, mapping.Position.y, -100});
+        placement->GetTransform().SetLocalScale(Vector3(mapping.Scale));
+    }
+}

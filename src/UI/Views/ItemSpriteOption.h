@@ -3,6 +3,7 @@
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Framework/Localization/LocalizedTextComponent.h"
+#include "UI/MenuBoard/UIMapping.h"
 #include "UI/Views/UiItemPlacement.h"
 
 #include <vector>
@@ -17,6 +18,8 @@ public:
     /// The flat icon when the catalogue has one for item and force3D is false, else the 3D copy; true for the
     /// copy.
     bool Init(Item& item, bool force3D);
+    /// Places the 3D copy's slot at the mapping's position, 100 in front of the interface plane, at its scale.
+    void SetCustomIconMapping(const UIMapping& mapping);
 
 private:
     void SetName(const std::string& key, const std::string& plain);

@@ -1,0 +1,5 @@
+#include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
+
+UIMapping BigNamelessItemsMenuComposer::CustomItemIconMapping() {
+    return _customItemIconMapping;
+}

@@ -1,0 +1,115 @@
+#include "UI/MenuBoard/MenuBoard.h"
+
+#include "Data/Orders/CategoryNames.h"
+#include "Data/Orders/CustomersOrder.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Tween/Tweens.h"
+#include "Framework/Extensions/TweenExtensions.h"
+#include "Items/Item.h"
+#include "UI/Effects/FadeTargets.h"
+#include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
+#include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
+#include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
+#include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
+
+REGISTER_COMPONENT(MenuBoard, Component);
+REGISTER_ENUM(MenuBoardPageStatus, {"PartialSelection", 0}, {"MainItem", 1}, {"AdditionalItem", 2});
+
+void MenuBoard::Describe(Fields<MenuBoard>& fields) {
+    fields.Add("_group", &MenuBoard::_group);
+    fields.Add("_title", &MenuBoard::_title);
+    fields.Add("_items", &MenuBoard::_items);
+}
+
+std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
+    using Setting = CustomersOrder::TargetSetting;
+    switch (order.Setting()) {
+    case Setting::IceCream:
+        return std::make_unique<AllowRepeatsMenuComposer>(order);
+    case Setting::TrashRoom:
+        return std::make_unique<SpoiledMenuComposer>(order);
+    case Setting::SushiCircle:
+    case Setting::Donuts:
+        return std::make_unique<BigNamelessItemsMenuComposer>(order);
+    default:
+        return std::make_unique<LimitedMenuComposer>(order);
+    }
+}
+
+void MenuBoard::OnCreate() {
+    for (const Ref<MenuBoardItem>& item : _items)
+        if (MenuBoardItem* button = item.Get())
+            button->ItemSelected.Add(this, &MenuBoard::OnItemSelected);
+}
+
+void MenuBoard::OnDisable() {
+    // Ending a slide where it was going keeps the board's place for the next one.
+    if (UiGroup* group = _group.Get())
+        Tweens::Complete(group);
+}
+
+void MenuBoard::OnDestroy() {
+    if (UiGroup* group = _group.Get())
+        Tweens::Kill(group);
+}
+
+void MenuBoard::Show(float delay) {
+    UiGroup& group = *_group;
+    // A slide still running ends where it was going first, so the board always comes back to its own place.
+    Tweens::Complete(&group);
+    SetBoardInteractable(false);
+    Ref<MenuBoard> self = this;
+    Tween move = ZorvTools::Extensions::DOShow(FadeOf(group), ShowHideShift, ShowDuration, Ease::OutBack, delay).first;
+    move.OnStart([self] {
+        if (MenuBoard* board = self.Get())
+            board->Owner().SetActive(true);
+    });
+    move.OnComplete([self] {
+        if (MenuBoard* board = self.Get())
+            board->SetBoardInteractable(true);
+    });
+}
+
+void MenuBoard::Hide() {
+    UiGroup& group = *_group;
+    Tweens::Complete(&group);
+    SetBoardInteractable(false);
+    Ref<MenuBoard> self = this;
+    Tween move = ZorvTools::Extensions::DOHide(FadeOf(group), ShowHideShift, HideDuration, Ease::InCubic).first;
+    move.OnComplete([self] {
+        if (MenuBoard* board = self.Get())
+            board->Owner().SetActive(false);
+    });
+}
+
+void MenuBoard::SetBoardInteractable(bool isInteractable) {
+    for (const Ref<MenuBoardItem>& item : _items)
+        if (MenuBoardItem* button = item.Get())
+            button->SetIsInteractable(isInteractable);
+}
+
+void MenuBoard::FillPage(MenuComposer& composer, Item& targetItem, std::span<Item* const> allTargets,
+                         OrdersCategory ordersCategory, int page) {
+    if (::Text* title = _title.Get())
+        title->SetText(CategoryNames::GetLocalizedNameFor(ordersCategory));
+    _targetItemId = targetItem.Id();
+    _pageStatus = composer.GetStatusFor(page);
+    const std::vector<Item*> goods = composer.GetMenuBoardItems(int(_items.size()), targetItem, allTargets, page);
+    for (size_t i = 0; i < _items.size(); ++i) {
+        MenuBoardItem* button = _items[i].Get();
+        if (!button)
+            continue;
+        if (i < goods.size() && goods[i]) {
+            button->Init(*goods[i], composer.Force3DOnPage(page));
+            button->SetCustomIconMapping(composer.CustomItemIconMapping());
+            button->Owner().SetActive(true);
+        } else {
+            button->Owner().SetActive(false);
+        }
+    }
+}
+
+void MenuBoard::OnItemSelected(Guid itemId) {
+    const Guid required = _pageStatus != MenuBoardPageStatus::PartialSelection ? _targetItemId : itemId;
+    ItemSelected.Raise(required, itemId, _pageStatus);
+}
