@@ -1,0 +1,5 @@
+#include "UI/Tutorials/MultipleDragTutorialTableModule.h"
+
+void MultipleDragTutorialTableModule::OnItemDragBegan(Item&, PointerEvent&) {
+    HideTutorial();
+}

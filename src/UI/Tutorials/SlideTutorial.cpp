@@ -1,0 +1,107 @@
+#include "UI/Tutorials/SlideTutorial.h"
+
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Tween/Ease.h"
+#include "Engine/Tween/TransformTweens.h"
+#include "Engine/Ui/Graphics/UiImage.h"
+#include "Engine/Ui/UiRect.h"
+#include "Framework/Components/Colors.h"
+#include "UI/Tutorials/TutorialController.h"
+
+#include <glm/geometric.hpp>
+
+REGISTER_COMPONENT(Tutorial<SlideTutorialParams>, Component);
+REGISTER_COMPONENT(SlideTutorial, Tutorial<SlideTutorialParams>);
+
+namespace {
+
+constexpr float FadeTime = 0.2f; ///< seconds
+
+Tween FadeImage(UiImage& image, float alpha, float seconds) {
+    return Tweens::To(
+        &image, [&image] { return image.GetColor().a; },
+        [&image](float value) {
+            Color color = image.GetColor();
+            color.a = value;
+            image.SetColor(color);
+        },
+        alpha, seconds);
+}
+
+} // namespace
+
+void SlideTutorial::Describe(Fields<SlideTutorial>& fields) {
+    fields.Add("_handImage", &SlideTutorial::_handImage);
+    fields.Add("_handMovementSpeed", &SlideTutorial::_handMovementSpeed);
+    fields.Add("_pauseIntervalBeforeRepeat", &SlideTutorial::_pauseIntervalBeforeRepeat);
+}
+
+void SlideTutorial::Show(std::shared_ptr<Params> params) {
+    Destroy();
+    if (!params)
+        return;
+    SetCurrentParams(params);
+    Vector2 from = params->GetFromPoint();
+    Vector2 to = params->GetToPoint();
+    float duration = _handMovementSpeed > 0 ? glm::distance(from, to) / _handMovementSpeed : 0.0f;
+
+    UiImage* hand = _handImage.Get();
+    if (!hand)
+        return;
+    hand->SetColor(ZorvTools::Colors::TransparentWhite);
+    hand->Frame().SetAnchoredPosition(from);
+    hand->Owner().SetActive(true);
+
+    Ref<UiImage> handRef = hand;
+    Launch([this, handRef, to, duration] {
+        UiImage* image = handRef.Get();
+        if (!image)
+            return;
+        Sequence sequence = Sequence::Create();
+        sequence.Append(FadeImage(*image, 1, FadeTime));
+        sequence.Append(
+            TweenLocalPosition(image->GetTransform(), Vector3(to.x, to.y, Z), duration).SetEase(Ease::OutQuad));
+        sequence.Append(FadeImage(*image, 0, FadeTime));
+        sequence.AppendInterval(_pauseIntervalBeforeRepeat);
+        sequence.SetLoops(-1).SetId(this).SetTarget(this);
+    });
+}
+
+Vector2 SlideTutorial::BindToWorldPosition::GetFromPoint() {
+    return TutorialController::GameSpaceToSurfacePoint(From);
+}
+
+Vector2 SlideTutorial::BindToWorldPosition::GetToPoint() {
+    return TutorialController::GameSpaceToSurfacePoint(To);
+}
+
+SlideTutorial::BindToObject::BindToObject(Ref<Transform> target, Vector3 fromOffset, Vector3 toOffset)
+    : Target(target), FromOffset(fromOffset), ToOffset(toOffset) {}
+
+Vector2 SlideTutorial::BindToObject::GetFromPoint() {
+    if (Transform* target = Target.Get())
+        _lastKnownFrom = TutorialController::GameSpaceToSurfacePoint(target->Position() + FromOffset);
+    return _lastKnownFrom;
+}
+
+Vector2 SlideTutorial::BindToObject::GetToPoint() {
+    if (Transform* target = Target.Get())
+        _lastKnownTo = TutorialController::GameSpaceToSurfacePoint(target->Position() + ToOffset);
+    return _lastKnownTo;
+}
+
+SlideTutorial::BindToPair::BindToPair(Ref<Transform> source, Ref<Transform> target, Vector3 fromOffset,
+                                      Vector3 toOffset)
+    : Source(source), Target(target), FromOffset(fromOffset), ToOffset(toOffset) {}
+
+Vector2 SlideTutorial::BindToPair::GetFromPoint() {
+    if (Transform* source = Source.Get())
+        _lastKnownFrom = TutorialController::GameSpaceToSurfacePoint(source->Position() + FromOffset);
+    return _lastKnownFrom;
+}
+
+Vector2 SlideTutorial::BindToPair::GetToPoint() {
+    if (Transform* target = Target.Get())
+        _lastKnownTo = TutorialController::GameSpaceToSurfacePoint(target->Position() + ToOffset);
+    return _lastKnownTo;
+}
