@@ -6,7 +6,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Framework/Extensions/TweenExtensions.h"
 #include "Items/Item.h"
-#include "UI/Effects/FadeTargets.h"
+#include "UI/Fades/UiFades.h"
 #include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
