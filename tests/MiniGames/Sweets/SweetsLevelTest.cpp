@@ -2,7 +2,7 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Transform.h"
 #include "Items/Actions/ExtendedCollectAction.h"
-#include "Items/Boxes/CandiesTargetBox.h"
+#include "MiniGames/Sweets/CandiesTargetBox.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Generators/ItemsGenerator.h"
 #include "Items/InputModules/SimpleTapModule.h"
