@@ -151,9 +151,9 @@ TEST_F(SweetsLevelTest, TheCandiesBoxShowsSmallCopiesOfTheCollectedCandiesAtOnce
     for (const char* name : {"Candy", "Lollipop"})
         collected.push_back(Resources::Instantiate(name).GetComponent<Item>());
     const size_t before = box.GetTransform().ChildCount();
-    box.PrepareBoxForCustomer(collected, 0);
+    box.StartRoutine(box.PrepareBoxForCustomer(collected, 0));
     ASSERT_EQ(box.GetTransform().ChildCount(), before + 2);
-    EXPECT_EQ(box.GetTransform().Child(before).LocalScale(), Vector3(CandiesTargetBox::CandyScale));
+    EXPECT_EQ(box.GetTransform().Child(before).LocalScale(), Vector3(CandiesTargetBox::SpawnedCandyScale));
 }
 
 TEST(LevelSettingTest, MakesANewLevelOfTheOrdersKind) {
