@@ -1,5 +1,6 @@
 #include "playtest/PlaytestRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -8,9 +9,16 @@
 #include <fmt/format.h>
 
 #include "App/Game.h"
+#include "Data/Save/GameSaveData.h"
+#include "Data/Settings/GameSettings.h"
+#include "Engine/Content/Json.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/System/Log.h"
+#include "Items/Boxes/TargetBox.h"
+#include "Managers/GameManager.h"
+#include "Managers/TargetBoxesManager.h"
 #include "Platform/Publisher/PublisherSdk.h"
 
 namespace {
@@ -28,7 +36,28 @@ std::filesystem::path MakeTemporaryFolder() {
     return pattern;
 }
 
+int UnitsLeft() {
+    GameManager* game = GameManager::Instance();
+    TargetBoxesManager* boxes = game ? game->TargetBoxes() : nullptr;
+    int left = 0;
+    if (boxes)
+        for (const Ref<TargetBox>& box : boxes->Boxes())
+            if (box)
+                left += box->ItemsLeft();
+    return left;
+}
+
 } // namespace
+
+std::string FinishedLevelName(std::string_view event, std::string_view line) {
+    if (event != "level_completed" && event != "extra_level_completed")
+        return {};
+    std::optional<JsonDocument> document = JsonDocument::Parse(line);
+    if (!document)
+        return {};
+    JsonView name = document->Root()["args"][0];
+    return name.IsString() ? name.AsString() : std::string();
+}
 
 PlaytestRun::PlaytestRun(PlaytestOptions options) : _options(std::move(options)) {
     if (_options.dataDir) {
@@ -60,6 +89,13 @@ int PlaytestRun::Play() {
     });
     PublisherSdk::Current().Analytics().SetObserver(
         [this](std::string_view event, std::string_view line) { Observe(event, line); });
+    if (_options.kind == "list") {
+        int listed = ListKinds();
+        PublisherSdk::Current().Analytics().SetObserver(nullptr);
+        _game.reset();
+        Log::RemoveSink(sink);
+        return listed;
+    }
     if (_options.shotsDir) {
         std::filesystem::create_directories(*_options.shotsDir);
         _game->AttachOffscreen({ShotWidth, ShotHeight});
@@ -101,6 +137,8 @@ int PlaytestRun::Play() {
 }
 
 void PlaytestRun::Frame() {
+    if (_progress.loaded)
+        _player.Look(_hands);
     _game->HandleEvents(_hands.NextFrame());
     Clock::time_point start = Clock::now();
     _game->RunFrame(1.0 / FramesPerSecond);
@@ -114,6 +152,67 @@ void PlaytestRun::Frame() {
     _report.gameSeconds += 1.0 / FramesPerSecond;
     if (_report.frameMs.size() % size_t(FramesPerSecond) == 0)
         AddPosesToHash();
+    if (_progress.loaded)
+        Watch();
+}
+
+void PlaytestRun::Watch() {
+    _trying = _player.Trying();
+    PlaytestScreen screen = PlaytestView::OpenScreen();
+    if (screen != _screen) {
+        if (_screen == PlaytestScreen::Level)
+            SaveShot("level-end");
+        if (screen == PlaytestScreen::Level) {
+            _levelUnits = UnitsLeft();
+            _middleShot = false;
+            SaveShot("level-start");
+        } else if (screen != PlaytestScreen::Shop) {
+            SaveShot(PlaytestView::ScreenName(screen));
+        }
+        _screen = screen;
+        ++_progress.steps;
+    }
+    if (screen == PlaytestScreen::Level && !_middleShot && _levelUnits > 1 && UnitsLeft() * 2 <= _levelUnits) {
+        _middleShot = true;
+        SaveShot("level-middle");
+    }
+    const int level = GameSaveData::Instance().CurrentLevel();
+    if (_progress.visitLevel < 0)
+        _progress.visitLevel = level;
+    if (level != _progress.visitLevel) {
+        _progress.visitLevel = level;
+        ++_progress.steps;
+        if (_progress.partsSinceVisit > 0) {
+            _progress.partsSinceVisit = 0;
+            ++_progress.visits;
+            fmt::print("visit {}: finished at {:.1f} s of game time\n", _progress.visits, _report.gameSeconds);
+            _report.liveObjects.push_back(_game->GetWorld().FindAll<Transform>().size());
+        }
+    }
+}
+
+int PlaytestRun::ListKinds() {
+    for (int frame = 0; !_progress.loaded && !_game->WantsToQuit() && frame < int(StuckSeconds * FramesPerSecond);
+         ++frame)
+        Frame();
+    const GameSettings* settings = GameSettings::Instance();
+    if (!settings) {
+        fmt::print(stderr, "quillory-playtest: the game's settings did not load\n");
+        return 1;
+    }
+    std::vector<std::string> names;
+    auto add = [&names](OrdersCategory category) {
+        std::string name(EnumNames::NameOf(typeid(OrdersCategory), int64_t(category)));
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    for (const RandomOrdersCategory& row : settings->RandomLevels())
+        add(row.GetOrdersCategory());
+    for (OrdersCategory category : settings->VipOrdersCategoriesSequence())
+        add(category);
+    for (const std::string& name : names)
+        fmt::print("{}\n", name);
+    return 0;
 }
 
 void PlaytestRun::Observe(std::string_view event, std::string_view line) {
@@ -121,8 +220,13 @@ void PlaytestRun::Observe(std::string_view event, std::string_view line) {
     if (event == "application_loaded" && !_progress.loaded) {
         _progress.loaded = true;
         SaveShot("loaded");
+        if (auto* world = _game ? &_game->GetWorld() : nullptr)
+            _report.liveObjects.push_back(world->FindAll<Transform>().size());
     }
-    (void)line;
+    if (std::string name = FinishedLevelName(event, line); !name.empty()) {
+        ++_report.kinds[name];
+        ++_progress.partsSinceVisit;
+    }
 }
 
 bool PlaytestRun::IsDone() const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "playtest/CarefulPlayer.h"
 #include "playtest/Hands.h"
 #include "playtest/PlaytestOptions.h"
 #include "playtest/PlaytestReport.h"
@@ -16,7 +17,13 @@ struct PlaytestProgress {
     bool loaded = false; ///< the game reported that it has loaded
     int visits = 0; ///< customers' visits finished
     int steps = 0; ///< anything the game reported: each one counts as progress
+    int partsSinceVisit = 0; ///< finished levels since the last visit was counted
+    int visitLevel = -1; ///< the saved level when the last visit was counted
 };
+
+/// The tracking name of a finished level's analytics line, `{"event": "level_completed", "args": ["sweets", 3, 0]}`
+/// or its VIP kind; empty for any other line.
+std::string FinishedLevelName(std::string_view event, std::string_view line);
 
 /// One automatic play of the real game on a stepped clock of 60 frames a second: the game gets the hands' events
 /// through the window's path, the player looks after each frame, and the run ends when the visits are done, when
@@ -41,6 +48,8 @@ public:
 private:
     void Frame();
     void Observe(std::string_view event, std::string_view line);
+    void Watch();
+    int ListKinds();
     bool IsDone() const;
     void SaveShot(std::string_view name);
     void AddPosesToHash();
@@ -58,4 +67,8 @@ private:
     int _lastSteps = 0;
     int _shots = 0;
     std::string _trying = "wait for the game to load";
+    CarefulPlayer _player;
+    PlaytestScreen _screen = PlaytestScreen::Loading;
+    int _levelUnits = 0; ///< units wanted when the level began
+    bool _middleShot = false;
 };

@@ -1,0 +1,278 @@
+#include "playtest/PlaytestView.h"
+
+#include <algorithm>
+
+#include "Data/Settings/GameSettings.h"
+#include "Data/Settings/InputModuleType.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/UiRect.h"
+#include "Framework/UI/ZorvButton.h"
+#include "Items/Boxes/TargetBox.h"
+#include "Items/Item.h"
+#include "Items/Services/IPlayCamera.h"
+#include "Items/Tables/Table.h"
+#include "Managers/CashBoxManager.h"
+#include "Managers/GameManager.h"
+#include "Managers/TablesManager.h"
+#include "Managers/TargetBoxesManager.h"
+#include "MetaGame/MetaGameScreen.h"
+#include "MiniGames/BaseLevel.h"
+#include "MiniGames/CashBox/CashBoxTable.h"
+#include "MiniGames/CashBox/CashTargetBox.h"
+#include "Screens/OptionsScreen/OptionsScreen.h"
+#include "Screens/StartScreen/StartScreen.h"
+#include "Screens/UnlockOrdersCategoryScreen/UnlockOrdersCategoryScreen.h"
+#include "Screens/WellDoneScreen/WellDoneScreen.h"
+#include "UI/MenuBoard/MenuBoard.h"
+#include "UI/MenuBoard/MenuBoardItem.h"
+
+namespace {
+
+bool OnScreen(Vector2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x <= PlaytestView::ScreenSize.x &&
+           point.y <= PlaytestView::ScreenSize.y;
+}
+
+template <class T>
+SceneObject* OpenRoot() {
+    T* screen = World::Current().FindFirst<T>();
+    return screen && screen->Enabled() ? &screen->Owner() : nullptr;
+}
+
+bool Responds(const SceneObject& object) {
+    if (!object.ActiveInHierarchy())
+        return false;
+    if (auto* button = object.GetComponentInChildren<ZorvTools::UI::ZorvButton>())
+        return button->Enabled() && button->Responds();
+    return false;
+}
+
+CashBoxManager* OpenCashBox() {
+    auto* cash = World::Current().FindFirst<CashBoxManager>();
+    if (!cash || !cash->Enabled() || !cash->Box() || cash->Box()->ValueLeft() <= 0 || !cash->Table())
+        return nullptr;
+    for (const Ref<Item>& note : cash->Table()->Items())
+        if (note && note->Owner().ActiveInHierarchy() && !note->IsCollected())
+            return cash;
+    return nullptr;
+}
+
+} // namespace
+
+PlaytestScreen PlaytestView::OpenScreen() {
+    GameManager* game = GameManager::Instance();
+    if (!game)
+        return PlaytestScreen::Loading;
+    if (OpenRoot<OptionsScreen>())
+        return PlaytestScreen::Options;
+    if (OpenRoot<UnlockOrdersCategoryScreen>())
+        return PlaytestScreen::Unlock;
+    if (OpenRoot<WellDoneScreen>())
+        return PlaytestScreen::WellDone;
+    if (OpenRoot<MetaGameScreen>())
+        return PlaytestScreen::MetaGame;
+    if (OpenRoot<StartScreen>())
+        return PlaytestScreen::Start;
+    if (game->IsMenuBoardOpened() && World::Current().FindFirst<MenuBoard>())
+        return PlaytestScreen::MenuBoard;
+    if (OpenCashBox())
+        return PlaytestScreen::CashBox;
+    if (game->IsLevelInProgress() && game->Level())
+        return PlaytestScreen::Level;
+    return PlaytestScreen::Shop;
+}
+
+std::string PlaytestView::ScreenName(PlaytestScreen screen) {
+    switch (screen) {
+    case PlaytestScreen::Loading:
+        return "loading";
+    case PlaytestScreen::Options:
+        return "options";
+    case PlaytestScreen::Unlock:
+        return "unlock";
+    case PlaytestScreen::WellDone:
+        return "well-done";
+    case PlaytestScreen::MetaGame:
+        return "map";
+    case PlaytestScreen::Start:
+        return "start";
+    case PlaytestScreen::MenuBoard:
+        return "menu-board";
+    case PlaytestScreen::CashBox:
+        return "cash-box";
+    case PlaytestScreen::Level:
+        return "level";
+    case PlaytestScreen::Shop:
+        return "shop";
+    }
+    return "unknown";
+}
+
+SceneObject* PlaytestView::ScreenRoot(PlaytestScreen screen) {
+    switch (screen) {
+    case PlaytestScreen::Options:
+        return OpenRoot<OptionsScreen>();
+    case PlaytestScreen::Unlock:
+        return OpenRoot<UnlockOrdersCategoryScreen>();
+    case PlaytestScreen::WellDone:
+        return OpenRoot<WellDoneScreen>();
+    case PlaytestScreen::MetaGame:
+        return OpenRoot<MetaGameScreen>();
+    case PlaytestScreen::Start:
+        return OpenRoot<StartScreen>();
+    case PlaytestScreen::MenuBoard:
+        return OpenRoot<MenuBoard>();
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<PlaytestButton> PlaytestView::Button(PlaytestScreen screen, std::string_view path) {
+    SceneObject* root = ScreenRoot(screen);
+    SceneObject* object = root ? root->Find(path) : nullptr;
+    if (!object || !object->ActiveInHierarchy())
+        return std::nullopt;
+    auto* rect = dynamic_cast<UiRect*>(&object->GetTransform());
+    std::optional<Vector2> point = rect ? PointOf(*rect) : std::nullopt;
+    if (!point)
+        return std::nullopt;
+    return PlaytestButton{std::string(path), *point, Responds(*object)};
+}
+
+std::vector<PlaytestButton> PlaytestView::WantedMenuButtons() {
+    std::vector<PlaytestButton> buttons;
+    MenuBoard* board = World::Current().FindFirst<MenuBoard>();
+    if (!board)
+        return buttons;
+    const bool anyGood = board->PageStatus() == MenuBoardPageStatus::PartialSelection;
+    for (const Ref<MenuBoardItem>& entry : board->Items()) {
+        MenuBoardItem* item = entry.Get();
+        if (!item || !item->Owner().ActiveInHierarchy() || item->ItemId().IsEmpty())
+            continue;
+        if (!anyGood && item->ItemId() != board->TargetItemId())
+            continue;
+        auto* rect = dynamic_cast<UiRect*>(&item->GetTransform());
+        std::optional<Vector2> point = rect ? PointOf(*rect) : std::nullopt;
+        if (point)
+            buttons.push_back({item->Owner().Name(), *point, item->IsInteractable() && Responds(item->Owner())});
+    }
+    return buttons;
+}
+
+std::vector<PlaytestGood> PlaytestView::Goods() {
+    std::vector<PlaytestGood> goods;
+    GameManager* game = GameManager::Instance();
+    Camera* camera = PlayCamera();
+    Table* table = game && game->TableManager() ? game->TableManager()->GetTable() : nullptr;
+    if (!table || !camera)
+        return goods;
+    std::vector<TargetBox*> boxes;
+    if (TargetBoxesManager* manager = game->TargetBoxes())
+        for (const Ref<TargetBox>& box : manager->Boxes())
+            if (box && box->Enabled() && box->Owner().ActiveInHierarchy() && box->CollectibleIds &&
+                !box->CollectibleIds->empty())
+                boxes.push_back(box.Get());
+    for (const Ref<Item>& entry : table->Items()) {
+        Item* item = entry.Get();
+        if (!item || item->IsCollected() || !item->Owner().ActiveInHierarchy())
+            continue;
+        std::optional<Vector2> point = PointOf(item->GetTransform().Position(), *camera);
+        if (!point)
+            continue;
+        goods.push_back({entry, item->Id(), *point, {}, Vector2(0)});
+    }
+    std::stable_sort(goods.begin(), goods.end(),
+                     [](const PlaytestGood& a, const PlaytestGood& b) { return a.point.y < b.point.y; });
+    // A box that wants two more of a good is given the two lowest; any further copy is not wanted.
+    std::vector<std::vector<Guid>> left;
+    for (TargetBox* box : boxes)
+        left.push_back(*box->CollectibleIds);
+    for (PlaytestGood& good : goods) {
+        for (size_t b = 0; b < boxes.size(); ++b) {
+            auto unit = std::find(left[b].begin(), left[b].end(), good.id);
+            if (unit == left[b].end())
+                continue;
+            if (std::optional<Vector2> at = PointOf(boxes[b]->GetTransform().Position(), *camera)) {
+                left[b].erase(unit);
+                good.box = boxes[b];
+                good.boxPoint = *at;
+                break;
+            }
+        }
+    }
+    return goods;
+}
+
+std::vector<PlaytestGood> PlaytestView::WantedGoods() {
+    std::vector<PlaytestGood> goods = Goods();
+    std::erase_if(goods, [](const PlaytestGood& good) { return !good.box; });
+    return goods;
+}
+
+int PlaytestView::ChangeLeft() {
+    CashBoxManager* cash = OpenCashBox();
+    return cash ? cash->Box()->ValueLeft() : 0;
+}
+
+std::vector<PlaytestNote> PlaytestView::Notes() {
+    std::vector<PlaytestNote> notes;
+    CashBoxManager* cash = OpenCashBox();
+    Camera* camera = PlayCamera();
+    if (!cash || !camera)
+        return notes;
+    for (const Ref<Item>& entry : cash->Table()->Items()) {
+        Item* note = entry.Get();
+        if (!note || note->IsCollected() || !note->Owner().ActiveInHierarchy())
+            continue;
+        if (std::optional<Vector2> point = PointOf(note->GetTransform().Position(), *camera))
+            notes.push_back({entry, CashTargetBox::ValueOf(*note), *point});
+    }
+    return notes;
+}
+
+bool PlaytestView::InputAccepted() {
+    GameManager* game = GameManager::Instance();
+    return game && game->IsInputEnabled();
+}
+
+BaseLevel* PlaytestView::Level() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->Level() : nullptr;
+}
+
+std::string PlaytestView::LevelName() {
+    BaseLevel* level = Level();
+    return level ? level->TrackingName() : std::string();
+}
+
+bool PlaytestView::IsTapMode() {
+    const GameSettings* settings = GameSettings::Instance();
+    return settings && settings->GetInputModuleType() == InputModuleType::Tap;
+}
+
+std::optional<Vector2> PlaytestView::PointOf(const UiRect& rect) {
+    auto* canvas = rect.Owner().GetComponentInParent<Canvas>();
+    Camera* camera = canvas ? canvas->Root().ViewCamera() : nullptr;
+    if (!camera)
+        return std::nullopt;
+    std::array<Vector3, 4> corners = rect.WorldCorners();
+    Vector3 centre = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    return PointOf(centre, *camera);
+}
+
+std::optional<Vector2> PlaytestView::PointOf(Vector3 world, const Camera& camera) {
+    Vector3 screen = camera.WorldToScreen(world);
+    Vector2 point(screen.x, screen.y);
+    if (screen.z <= 0 || !OnScreen(point))
+        return std::nullopt;
+    return point;
+}
+
+Camera* PlaytestView::PlayCamera() {
+    IPlayCamera* play = IPlayCamera::Instance();
+    return play ? play->GetCamera() : nullptr;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Object.h"
+#include "Engine/Math/Guid.h"
+#include "Engine/Math/Vector.h"
+
+class BaseLevel;
+class Camera;
+class Item;
+class SceneObject;
+class TargetBox;
+class UiRect;
+
+/// The screens the player tells apart, the topmost first when several are open.
+enum class PlaytestScreen { Loading, Options, Unlock, WellDone, MetaGame, Start, MenuBoard, CashBox, Level, Shop };
+
+/// A button that a person could see, at its centre in game-screen pixels.
+struct PlaytestButton {
+    std::string name; ///< its path under the screen, such as "StartButtons/Start"
+    Vector2 point{0};
+    bool responds = false; ///< it and every group above it take touches now
+};
+
+/// A good lying on a table, where it shows on the game screen.
+struct PlaytestGood {
+    Ref<Item> item;
+    Guid id;
+    Vector2 point{0};
+    Ref<TargetBox> box; ///< an open box that still wants it; empty when no box does
+    Vector2 boxPoint{0}; ///< where that box shows
+};
+
+/// A banknote on the money table.
+struct PlaytestNote {
+    Ref<Item> item;
+    int value = 0;
+    Vector2 point{0};
+};
+
+/// What the automatic player reads of the scene: which screen is open, where its buttons are, the goods on the
+/// table and which of them the open boxes want, and the change still to give. Reading never changes the game.
+class PlaytestView {
+public:
+    /// The game screen's size in pixels.
+    static constexpr Vector2 ScreenSize{1080.0f, 1920.0f};
+
+    /// The topmost open screen.
+    static PlaytestScreen OpenScreen();
+    /// A short name for the report: "start", "well-done" and so on.
+    static std::string ScreenName(PlaytestScreen screen);
+
+    /// The button at path under the open screen's root, when it is active and shows on the game screen.
+    static std::optional<PlaytestButton> Button(PlaytestScreen screen, std::string_view path);
+    /// The menu board's buttons that show the good it asks for, or any good on a page that takes whatever is tapped.
+    static std::vector<PlaytestButton> WantedMenuButtons();
+
+    /// Every good on the play table not yet collected that shows on the game screen, nearest the bottom first.
+    static std::vector<PlaytestGood> Goods();
+    /// The goods that an open box still wants.
+    static std::vector<PlaytestGood> WantedGoods();
+
+    /// The change still to give, 0 when no payment is open.
+    static int ChangeLeft();
+    /// The banknotes on the money table that show on the game screen.
+    static std::vector<PlaytestNote> Notes();
+
+    /// Whether the game takes touches at all now.
+    static bool InputAccepted();
+    /// The level of the part being played, or nullptr.
+    static BaseLevel* Level();
+    /// The level's tracking name, empty without a level.
+    static std::string LevelName();
+    /// Whether goods are played by tapping (else by dragging them onto their box).
+    static bool IsTapMode();
+
+    /// Where a rectangle's centre shows on the game screen; none when it is off the screen.
+    static std::optional<Vector2> PointOf(const UiRect& rect);
+    /// Where a world point shows through camera; none when behind it or off the screen.
+    static std::optional<Vector2> PointOf(Vector3 world, const Camera& camera);
+    /// The camera that shows the shop and its goods.
+    static Camera* PlayCamera();
+
+private:
+    static SceneObject* ScreenRoot(PlaytestScreen screen);
+};
