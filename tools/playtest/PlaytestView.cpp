@@ -267,7 +267,9 @@ std::optional<Vector2> PlaytestView::PointOf(const UiRect& rect) {
 std::optional<Vector2> PlaytestView::PointOf(Vector3 world, const Camera& camera) {
     Vector3 screen = camera.WorldToScreen(world);
     Vector2 point(screen.x, screen.y);
-    if (screen.z <= 0 || !OnScreen(point))
+    // A point counts when the camera draws it: between its near and far planes, which an orthographic camera may
+    // put behind itself.
+    if (screen.z < camera.NearPlane() || screen.z > camera.FarPlane() || !OnScreen(point))
         return std::nullopt;
     return point;
 }
