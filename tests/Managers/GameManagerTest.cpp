@@ -195,21 +195,36 @@ TEST_F(GameManagerTest, LeavingALevelDropsItsFinishedBoxesAndWhatWasPending) {
     EXPECT_EQ(GameSaveData::Instance().CurrentLevel(), 0);
 }
 
-TEST_F(GameManagerTest, ALaterPaymentDoesNotEndTheVisitAgain) {
+TEST_F(GameManagerTest, LeavingDuringThePaymentEndsItSoTheNextPaymentEndsItsVisitOnce) {
     Visit(0, {Order(Setting::Sweets, {"Candy"})});
-    Visit(1, {Order(Setting::Sweets, {"Lollipop"})});
     StartFirstPart();
+    PlayPart();
+    CloseWhenShown<WellDoneScreen>();
+    CashBoxManager& cash = manager->CashBox();
+    ASSERT_TRUE(StepUntil([&] { return cash.Box()->ValueLeft() > 0; }));
+    manager->AbortLevel();
+    cash.TargetCompleted.Raise(0);
+    StepSeconds(4);
+    EXPECT_EQ(Open<UnlockOrdersCategoryScreen>(), nullptr) << "the left payment shows no result";
+
+    CloseWhenShown<MetaGameScreen>();
+    ASSERT_TRUE(StepUntil([this] { return Open<StartScreen>() != nullptr; }));
+    StepSeconds(1.5);
+    Open<StartScreen>()
+        ->Owner()
+        .Find("StartButtons/Start")
+        ->GetComponent<ZorvTools::UI::ZorvButton>()
+        ->OnClick()
+        .Raise();
+    ASSERT_TRUE(StepUntil([this] { return manager->IsLevelInProgress(); }));
     PlayPart();
     CloseWhenShown<WellDoneScreen>();
     PayChange();
     CloseWhenShown<UnlockOrdersCategoryScreen>();
     ASSERT_TRUE(StepUntil([this] { return Open<MetaGameScreen>() != nullptr; }));
-    ASSERT_EQ(GameSaveData::Instance().CurrentLevel(), 1);
-
-    manager->CashBox().TargetCompleted.Raise(0);
     StepSeconds(4);
+    EXPECT_EQ(GameSaveData::Instance().CurrentLevel(), 1) << "one payment, one finished visit";
     EXPECT_EQ(Open<UnlockOrdersCategoryScreen>(), nullptr);
-    EXPECT_EQ(GameSaveData::Instance().CurrentLevel(), 1);
 }
 
 TEST_F(GameManagerTest, DecliningAVipVisitBeforeAnotherVipVisitLoadsTheNewTable) {
