@@ -245,3 +245,58 @@ TEST_F(GameManagerTest, DecliningAVipVisitBeforeAnotherVipVisitLoadsTheNewTable)
 }
 
 } // namespace
+
+namespace {
+
+struct RewardCase {
+    const char* what;
+    int level;
+    const char* settings;
+    int base;
+    int multiplied;
+};
+
+constexpr const char* Common = R"({"_firstLevelMoneyReward": 300, "_resultMoneyReward": 20, "_resultMoneyMultiplier": 2,
+                                   "_resultMoneyMultiplierStep": 0.5, "_resultMoneyMultiplierPeriod": 5,
+                                   "_resultMoneyMax": 0})";
+
+class GameManagerRewardTest : public GameManagerTest, public testing::WithParamInterface<RewardCase> {};
+
+TEST_P(GameManagerRewardTest, TheRewardGrowsWithTheLevelAndTheOfferPaysExactlyTheMultipliedTotal) {
+    const RewardCase& row = GetParam();
+    ASSERT_EQ(FromJson(GameSettings::RequireInstance(), Common), "");
+    ASSERT_EQ(FromJson(GameSettings::RequireInstance(), row.settings), "");
+    GameSaveData::Instance().SetCurrentLevel(row.level);
+    const RewardControl::Input reward = manager->CalculateLevelReward();
+    EXPECT_EQ(reward.MoneyReward, row.base);
+    EXPECT_EQ(reward.MultipliedReward, row.multiplied);
+
+    const int before = GameSaveData::GetMoney();
+    reward.GetBaseReward(0);
+    if (row.multiplied > 0)
+        reward.GetExtraReward();
+    StepSeconds(2);
+    EXPECT_EQ(GameSaveData::GetMoney(), before + std::max(row.base, row.multiplied));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GameManagerRewardTest,
+                         testing::Values(RewardCase{"first level", 0, Common, 300, 0},
+                                         RewardCase{"level 12 steps twice", 12, Common, 20, 60},
+                                         RewardCase{"a cap clamps", 12, R"({"_resultMoneyMax": 50})", 20, 50},
+                                         RewardCase{"no period", 12, R"({"_resultMoneyMultiplierPeriod": 0})", 20, 40},
+                                         RewardCase{"no step", 12, R"({"_resultMoneyMultiplierStep": 0})", 20, 40},
+                                         RewardCase{"a tie rounds down to even", 3,
+                                                    R"({"_resultMoneyReward": 5, "_resultMoneyMultiplier": 2.5,
+                                   "_resultMoneyMultiplierStep": 0})",
+                                                    5, 10},
+                                         RewardCase{"a tie rounds up to even", 3,
+                                                    R"({"_resultMoneyReward": 5, "_resultMoneyMultiplier": 3.5,
+                                   "_resultMoneyMultiplierStep": 0})",
+                                                    5, 20}),
+                         [](const testing::TestParamInfo<RewardCase>& info) {
+                             std::string name = info.param.what;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+} // namespace
