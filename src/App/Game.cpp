@@ -29,6 +29,8 @@ namespace {
 constexpr std::string_view TextsFolder = "texts/";
 constexpr std::string_view FallbackLanguage = "en";
 constexpr std::string_view VersionResource = "version";
+/// The shop with every manager of play; its game manager starts the game behind the splash.
+constexpr std::string_view MainScene = "scenes/Shop";
 
 /// The texts of the player's language, or the English ones when the game has none in that language. The code only
 /// picks a resource from the content's index, never a file.
@@ -77,6 +79,7 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
     publisher.SetTexts(LoadTexts(publisher.LanguageCode()));
     ZorvTools::BuildInfo::SetApplicationVersion(ReadApplicationVersion());
     VexoKitApp::Init();
+    _world->LoadScene(std::string(MainScene));
     Log::Info("quillory started in {}", _folder.Path().string());
 }
 

@@ -252,8 +252,7 @@ Routine GameManager::Initialize(ZorvTools::AppSimpleSplashOptions) {
     _boxes->SomeTargetFailed.Add(this, &GameManager::OnSomeTargetFailed);
 
     LoadComplexOrder(false, false);
-    if (_input)
-        _input->Cheats().Disable();
+    TryLoadCheatSettings();
 
     auto waiting = std::make_shared<bool>(true);
     ShowMetaGameOrStartCustomersOrder(true, [waiting] { *waiting = false; });
@@ -262,6 +261,15 @@ Routine GameManager::Initialize(ZorvTools::AppSimpleSplashOptions) {
 
     VexoKitAnalyticsHelper::TrackApplicationLoaded();
     AnalyticsHelper::TrackTextureFormatSupport();
+}
+
+void GameManager::TryLoadCheatSettings() {
+    if (!_input)
+        return;
+    if (GameSettings::RequireInstance().LoadCheatSettings())
+        _input->Cheats().Enable();
+    else
+        _input->Cheats().Disable();
 }
 
 void GameManager::UpdateBannerView() {

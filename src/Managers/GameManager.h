@@ -93,6 +93,8 @@ public:
 
     /// The start-up routine the splash runs once the publisher's services are ready.
     Routine Initialize(ZorvTools::AppSimpleSplashOptions options);
+    /// Opens the cheat actions when the settings ask for cheats, and closes them otherwise.
+    void TryLoadCheatSettings();
     void UpdateBannerView();
     void UpdateBannerAndUI(bool isBannerEnabled);
     void SetMenuState() { _isLevelInProgress = false; }
