@@ -9,12 +9,17 @@ void CarefulPlayer::Look(Hands& hands) {
     if (!hands.IsIdle())
         return;
     const PlaytestScreen screen = PlaytestView::OpenScreen();
+    if (screen == PlaytestScreen::Advert) {
+        _trying = "watch the advert to its end";
+        return;
+    }
     if (!PlaytestView::InputAccepted() && screen != PlaytestScreen::Loading) {
         _trying = "wait for the " + PlaytestView::ScreenName(screen) + " to take touches";
         return;
     }
     switch (screen) {
     case PlaytestScreen::Loading:
+    case PlaytestScreen::Advert:
     case PlaytestScreen::Shop:
         _trying = "wait in the " + PlaytestView::ScreenName(screen);
         return;

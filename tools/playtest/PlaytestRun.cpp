@@ -167,10 +167,16 @@ void PlaytestRun::Watch() {
             _middleShot = false;
             SaveShot("level-start");
         } else if (screen != PlaytestScreen::Shop) {
-            SaveShot(PlaytestView::ScreenName(screen));
+            _pendingShot = PlaytestView::ScreenName(screen);
+            _pendingShotFrames = 0;
         }
         _screen = screen;
         ++_progress.steps;
+    }
+    // A screen is pictured once it has come in: when the player first touches it, or after a second at most.
+    if (!_pendingShot.empty() && (++_pendingShotFrames >= int(FramesPerSecond) || !_hands.IsIdle())) {
+        SaveShot(_pendingShot);
+        _pendingShot.clear();
     }
     if (screen == PlaytestScreen::Level && !_middleShot && _levelUnits > 1 && UnitsLeft() * 2 <= _levelUnits) {
         _middleShot = true;

@@ -71,4 +71,6 @@ private:
     PlaytestScreen _screen = PlaytestScreen::Loading;
     int _levelUnits = 0; ///< units wanted when the level began
     bool _middleShot = false;
+    std::string _pendingShot; ///< the screen to picture once it has settled
+    int _pendingShotFrames = 0;
 };

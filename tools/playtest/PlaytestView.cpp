@@ -23,6 +23,7 @@
 #include "MiniGames/BaseLevel.h"
 #include "MiniGames/CashBox/CashBoxTable.h"
 #include "MiniGames/CashBox/CashTargetBox.h"
+#include "Platform/Publisher/PublisherSdk.h"
 #include "Screens/OptionsScreen/OptionsScreen.h"
 #include "Screens/StartScreen/StartScreen.h"
 #include "Screens/UnlockOrdersCategoryScreen/UnlockOrdersCategoryScreen.h"
@@ -67,6 +68,9 @@ PlaytestScreen PlaytestView::OpenScreen() {
     GameManager* game = GameManager::Instance();
     if (!game)
         return PlaytestScreen::Loading;
+    if (PublisherSdk* sdk = World::Current().GetSystem<PublisherSdk>();
+        sdk && sdk->CurrentAdvert() && sdk->CurrentAdvert()->IsShown())
+        return PlaytestScreen::Advert;
     if (OpenRoot<OptionsScreen>())
         return PlaytestScreen::Options;
     if (OpenRoot<UnlockOrdersCategoryScreen>())
@@ -90,6 +94,8 @@ std::string PlaytestView::ScreenName(PlaytestScreen screen) {
     switch (screen) {
     case PlaytestScreen::Loading:
         return "loading";
+    case PlaytestScreen::Advert:
+        return "advert";
     case PlaytestScreen::Options:
         return "options";
     case PlaytestScreen::Unlock:

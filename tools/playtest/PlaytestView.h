@@ -16,7 +16,19 @@ class TargetBox;
 class UiRect;
 
 /// The screens the player tells apart, the topmost first when several are open.
-enum class PlaytestScreen { Loading, Options, Unlock, WellDone, MetaGame, Start, MenuBoard, CashBox, Level, Shop };
+enum class PlaytestScreen {
+    Loading,
+    Advert,
+    Options,
+    Unlock,
+    WellDone,
+    MetaGame,
+    Start,
+    MenuBoard,
+    CashBox,
+    Level,
+    Shop
+};
 
 /// A button that a person could see, at its centre in game-screen pixels.
 struct PlaytestButton {
