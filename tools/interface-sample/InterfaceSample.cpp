@@ -21,6 +21,7 @@
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/UiRect.h"
 #include "Framework/UI/UiCamera.h"
+#include "MenuBoardSample.h"
 #include "MetaGame/MetaGameScreen.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Platform/Publisher/TextTable.h"
@@ -202,6 +203,7 @@ void BuildTemplate(const std::string& name) {
     UiRect& backdrop = Place(root, Vector2(0.5f), {0, 0}, GameScreen::Size(), "Backdrop");
     backdrop.Owner().AddComponent<UiImage>().SetTexture(&Picture(BackdropSvg(), 540, 960, "Backdrop"));
     Resources::Instantiate(name);
+    FillSampleMenuBoards();
 }
 
 /// Opens a screen of content as the game opens it, with the given look, under the interface camera.

@@ -11,8 +11,8 @@
 #include "Framework/Localization/LocalizedTextExtensions.h"
 #include "Framework/UI/ZorvButton.h"
 #include "UI/ComplexButton/ComplexButton.h"
+#include "UI/Effects/VipBackground.h"
 #include "UI/Fades/UiFades.h"
-#include "UI/VipBackground/VipBackground.h"
 
 REGISTER_COMPONENT(StartScreen::ScreenBase, Component);
 REGISTER_COMPONENT(StartScreen, StartScreen::ScreenBase);

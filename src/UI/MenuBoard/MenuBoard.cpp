@@ -43,9 +43,7 @@ void MenuBoard::OnCreate() {
 }
 
 void MenuBoard::OnDisable() {
-    // Ending a slide where it was going keeps the board's place for the next one.
-    if (UiGroup* group = _group.Get())
-        Tweens::Complete(group);
+    StopSlide();
 }
 
 void MenuBoard::OnDestroy() {
@@ -53,13 +51,24 @@ void MenuBoard::OnDestroy() {
         Tweens::Kill(group);
 }
 
+void MenuBoard::StopSlide() {
+    UiGroup* group = _group.Get();
+    if (!group)
+        return;
+    Tweens::Kill(group);
+    Transform& panel = group->GetTransform();
+    if (_panelPlace)
+        panel.SetLocalPosition(*_panelPlace);
+    else
+        _panelPlace = panel.LocalPosition();
+}
+
 void MenuBoard::Show(float delay) {
-    UiGroup& group = *_group;
-    // A slide still running ends where it was going first, so the board always comes back to its own place.
-    Tweens::Complete(&group);
+    StopSlide();
     SetBoardInteractable(false);
     Ref<MenuBoard> self = this;
-    Tween move = ZorvTools::Extensions::DOShow(FadeOf(group), ShowHideShift, ShowDuration, Ease::OutBack, delay).first;
+    Tween move =
+        ZorvTools::Extensions::DOShow(FadeOf(*_group), ShowHideShift, ShowDuration, Ease::OutBack, delay).first;
     move.OnStart([self] {
         if (MenuBoard* board = self.Get())
             board->Owner().SetActive(true);
@@ -71,11 +80,10 @@ void MenuBoard::Show(float delay) {
 }
 
 void MenuBoard::Hide() {
-    UiGroup& group = *_group;
-    Tweens::Complete(&group);
+    StopSlide();
     SetBoardInteractable(false);
     Ref<MenuBoard> self = this;
-    Tween move = ZorvTools::Extensions::DOHide(FadeOf(group), ShowHideShift, HideDuration, Ease::InCubic).first;
+    Tween move = ZorvTools::Extensions::DOHide(FadeOf(*_group), ShowHideShift, HideDuration, Ease::InCubic).first;
     move.OnComplete([self] {
         if (MenuBoard* board = self.Get())
             board->Owner().SetActive(false);

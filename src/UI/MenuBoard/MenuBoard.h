@@ -9,6 +9,7 @@
 #include "UI/MenuBoard/MenuBoardPageStatus.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -57,10 +58,14 @@ protected:
 
 private:
     void OnItemSelected(Guid itemId);
+    /// Ends a slide where it is and puts the panel back in its place, noting that place the first time, before
+    /// any slide has moved it.
+    void StopSlide();
 
     Ref<UiGroup> _group;
     Ref<::Text> _title;
     std::vector<Ref<MenuBoardItem>> _items;
     Guid _targetItemId;
     MenuBoardPageStatus _pageStatus = MenuBoardPageStatus::PartialSelection;
+    std::optional<Vector3> _panelPlace; ///< the group's local position at rest
 };

@@ -13,7 +13,7 @@
 #include "Screens/Support/ScreenWorld.h"
 #include "UI/ComplexButton/ButtonContainerBase.h"
 #include "UI/ComplexButton/ComplexButton.h"
-#include "UI/VipBackground/VipBackground.h"
+#include "UI/Effects/VipBackground.h"
 
 #include <gtest/gtest.h>
 

@@ -62,7 +62,7 @@ TEST_F(UnlockOrdersCategoryScreenTest, AGiftThatCompletesHoldsInputAndTheRewardU
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(Shown(Offer(screen))) << "the offer comes back after being hidden at once";
     EXPECT_EQ(Piece<OrdersCategoryGiftControl>(screen, "Gift").Progress(), 1.0f);
-    EXPECT_FALSE(Piece<OrdersCategoryGiftControl>(screen, "Gift").SettingsName().empty());
+    EXPECT_NE(Piece<Text>(screen, "Title").GetText(), "NEXT ORDERS") << "a full gift reveals the name of its kind";
 }
 
 TEST_F(UnlockOrdersCategoryScreenTest, WithEveryCategoryOpenAPraiseTakesTheGiftsPlace) {

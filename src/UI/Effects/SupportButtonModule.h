@@ -1,10 +1,6 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
-
-namespace ZorvTools::UI {
-class ZorvButton;
-}
+#include "Framework/UI/ZorvButton.h"
 
 /// Opens the publisher's support page when its button is clicked.
 class SupportButtonModule : public Component {
@@ -12,11 +8,12 @@ public:
     static void Describe(Fields<SupportButtonModule>& fields);
 
 protected:
-    /// Takes the button on the same object when none is set.
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    void OpenSupport();
+    void OnClicked();
 
+    /// The button on the module's own object when left empty.
     Ref<ZorvTools::UI::ZorvButton> _button;
 };

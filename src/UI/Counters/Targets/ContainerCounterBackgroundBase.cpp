@@ -1,0 +1,3 @@
+#include "UI/Counters/Targets/ContainerCounterBackgroundBase.h"
+
+REGISTER_COMPONENT(ContainerCounterBackgroundBase, Component);

@@ -1,0 +1,3 @@
+#include "UI/Counters/Targets/ContainerCounterContentBase.h"
+
+REGISTER_COMPONENT(ContainerCounterContentBase, Component);

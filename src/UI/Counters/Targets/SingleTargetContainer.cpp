@@ -1,0 +1,3 @@
+#include "UI/Counters/Targets/SingleTargetContainer.h"
+
+REGISTER_COMPONENT(SingleTargetContainer, IconTargetCounter);

@@ -1,0 +1,3 @@
+#include "UI/Gifts/MapObjectSkinGiftView.h"
+
+REGISTER_COMPONENT(MapObjectSkinGiftView, Ui3dGiftView);

@@ -1,0 +1,193 @@
+#include "UI/MenuBoard/MenuBoard.h"
+
+#include "Data/Catalogue/CatalogueTest.h"
+#include "Data/Orders/CustomersOrder.h"
+#include "Engine/Input/Controls.h"
+#include "Engine/Input/PointerInput.h"
+#include "Engine/Input/SyntheticInput.h"
+#include "Engine/Ui/UiRect.h"
+#include "Framework/Localization/LocalizationHelper.h"
+#include "Platform/Publisher/PublisherSdk.h"
+#include "Platform/Publisher/TextTable.h"
+#include "UI/Hud/QuillHudManager.h"
+#include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
+#include "UI/MenuBoard/Composers/MenuComposer.h"
+#include "UI/Views/UiItemPlacement.h"
+
+#include <cmath>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+/// The base pages with a chosen status, as the kinds with their own page statuses give.
+class StatusComposer : public MenuComposer {
+public:
+    StatusComposer(CustomersOrder& order, MenuBoardPageStatus status) : MenuComposer(order), _status(status) {}
+    MenuBoardPageStatus GetStatusFor(int) override { return _status; }
+
+private:
+    MenuBoardPageStatus _status;
+};
+
+/// The shipped heads-up display over the shipped catalogue and texts, with the pointer and a finger.
+class MenuBoardTest : public CatalogueWorld {
+protected:
+    void SetUp() override {
+        CatalogueWorld::SetUp();
+        Library();
+        PublisherSdk::Install(*world, folder.Path())
+            .SetTexts(TextTable::FromJson(Resources::ReadText("texts/en"), "texts/en"));
+        SceneObject& texts = SceneObject::Create("Localization");
+        texts.SetActive(false);
+        ASSERT_EQ(
+            FromJson(texts.AddComponent<LocalizationHelper>(), R"({"_englishFamilyFont": "Dosis-ExtraBold.otf"})"), "");
+        texts.SetActive(true);
+        Controls::Install(*world);
+        SceneObject::Create("Events").AddComponent<PointerInput>();
+        Resources::Instantiate("templates/ui/Hud");
+        board = QuillHudManager::Instance()->GetMenuBoard()->Owner().GetComponent<MenuBoard>();
+        ASSERT_NE(board, nullptr);
+        board->ItemSelected.Add(&board->Owner(), [this](Guid required, Guid selected, MenuBoardPageStatus status) {
+            picks.emplace_back(required, selected, status);
+        });
+    }
+
+    /// Every catalogue candy that a new player has.
+    std::vector<Item*> AvailableCandies() {
+        std::vector<Item*> candies;
+        for (const CatalogueGood& good : ItemsLibrary::Instance()->GetItems(ItemCategory::Candies))
+            if (Item* item = ItemsLibrary::ItemOf(good); item->IsAvailable())
+                candies.push_back(item);
+        return candies;
+    }
+
+    std::vector<MenuBoardItem*> ShownButtons() const {
+        std::vector<MenuBoardItem*> shown;
+        for (const Ref<MenuBoardItem>& item : board->Items())
+            if (item->Owner().ActiveSelf())
+                shown.push_back(item.Get());
+        return shown;
+    }
+
+    /// Frames of 1/60 s until at least that much game time has passed.
+    void StepSeconds(double seconds) { Step(int(std::ceil(seconds * 60 - 1e-6))); }
+
+    void Tap(const MenuBoardItem& button) {
+        std::array<Vector3, 4> corners = button.Owner().GetComponent<UiRect>()->WorldCorners();
+        Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        int id = finger.Press({middle.x, middle.y});
+        Step();
+        finger.Release(id);
+        Step();
+    }
+
+    MenuBoard* board = nullptr;
+    SyntheticInput finger;
+    std::vector<std::tuple<Guid, Guid, MenuBoardPageStatus>> picks;
+};
+
+TEST_F(MenuBoardTest, AShownPageTakesTapsOnlyOnceTheBoardRestsAndReportsThemWithTheWantedGood) {
+    std::vector<Item*> candies = AvailableCandies();
+    ASSERT_GE(candies.size(), 3u);
+    Item& wanted = *candies[0];
+    std::vector<Item*> targets{&wanted, candies[1]};
+    CustomersOrder order(CustomersOrder::TargetSetting::Sweets, OrdersCategory::Sweets,
+                         std::vector<CatalogueGood>{&wanted, candies[1]}, CustomersOrder::SortMode::OneItemOneBox, {});
+    std::unique_ptr<MenuComposer> composer = MenuBoard::GetComposerFor(order);
+    EXPECT_FALSE(board->Owner().ActiveSelf()) << "the display holds the board switched off";
+
+    board->Show(0.25f);
+    board->FillPage(*composer, wanted, targets, OrdersCategory::Sweets, 0);
+    EXPECT_EQ(board->Owner().GetComponentInChildren<::Text>(true)->GetText(), "CANDIES");
+    std::vector<MenuBoardItem*> shown = ShownButtons();
+    EXPECT_EQ(shown.size(), std::min(board->Items().size(), candies.size() - 1))
+        << "the other wanted candy stays off the page, and the buttons past the page are off";
+    std::set<Guid> ids;
+    for (MenuBoardItem* button : shown) {
+        ids.insert(button->ItemId());
+        UiItemPlacement* placement = button->Owner().GetComponentInChildren<UiItemPlacement>(true);
+        EXPECT_EQ(placement->GetTransform().LocalPosition(), Vector3(0, 35, -100));
+        EXPECT_EQ(placement->GetTransform().LocalScale(), Vector3(1.6f));
+        EXPECT_EQ(placement->ItemId(), button->ItemId()) << "the button shows its good";
+    }
+    EXPECT_EQ(ids.size(), shown.size());
+    EXPECT_TRUE(ids.contains(wanted.Id()));
+    EXPECT_FALSE(ids.contains(candies[1]->Id()));
+
+    StepSeconds(0.2);
+    EXPECT_FALSE(board->Owner().ActiveSelf()) << "the board waits out its delay";
+    StepSeconds(0.3);
+    EXPECT_TRUE(board->Owner().ActiveSelf());
+    Tap(*shown[0]);
+    EXPECT_TRUE(picks.empty()) << "no tap counts while the board slides in";
+
+    StepSeconds(0.6);
+    Tap(*shown[0]);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0], std::make_tuple(wanted.Id(), shown[0]->ItemId(), MenuBoardPageStatus::MainItem));
+}
+
+TEST_F(MenuBoardTest, ATapOnAPartialSelectionPageIsTheWantedGoodItself) {
+    std::vector<Item*> candies = AvailableCandies();
+    CustomersOrder order(CustomersOrder::TargetSetting::Sweets, OrdersCategory::Sweets,
+                         std::vector<CatalogueGood>{candies[0]}, CustomersOrder::SortMode::OneItemOneBox, {});
+    board->Show(0);
+    StepSeconds(0.7);
+    for (MenuBoardPageStatus status :
+         {MenuBoardPageStatus::PartialSelection, MenuBoardPageStatus::MainItem, MenuBoardPageStatus::AdditionalItem}) {
+        SCOPED_TRACE(int(status));
+        StatusComposer composer(order, status);
+        board->FillPage(composer, *candies[0], {candies.begin(), candies.begin() + 1}, OrdersCategory::Sweets, 0);
+        MenuBoardItem* other = nullptr;
+        for (MenuBoardItem* button : ShownButtons())
+            if (button->ItemId() != candies[0]->Id())
+                other = button;
+        ASSERT_NE(other, nullptr);
+        picks.clear();
+        Tap(*other);
+        Guid required = status == MenuBoardPageStatus::PartialSelection ? other->ItemId() : candies[0]->Id();
+        EXPECT_EQ(picks, (std::vector{std::make_tuple(required, other->ItemId(), status)}));
+    }
+}
+
+TEST_F(MenuBoardTest, HidingStopsTapsAtOnceAndABoardShownAgainComesBackToItsPlace) {
+    std::vector<Item*> candies = AvailableCandies();
+    CustomersOrder order(CustomersOrder::TargetSetting::Donuts, OrdersCategory::Sweets,
+                         std::vector<CatalogueGood>{candies[0]}, CustomersOrder::SortMode::OneItemOneBox, {});
+    BigNamelessItemsMenuComposer composer(order);
+    board->FillPage(composer, *candies[0], {candies.begin(), candies.begin() + 1}, OrdersCategory::Sweets, 0);
+    UiItemPlacement* placement = ShownButtons()[0]->Owner().GetComponentInChildren<UiItemPlacement>(true);
+    EXPECT_EQ(placement->GetTransform().LocalPosition(), Vector3(0, -1, -100));
+    EXPECT_EQ(placement->GetTransform().LocalScale(), Vector3(2.0f));
+
+    Transform& panel = board->Owner().GetComponentInChildren<UiGroup>(true)->GetTransform();
+    const Vector3 home = panel.LocalPosition();
+    board->Show(0);
+    StepSeconds(0.3);
+    board->Hide();
+    StepSeconds(0.1);
+    board->Show(0);
+    StepSeconds(0.7);
+    EXPECT_EQ(panel.LocalPosition(), home) << "an interrupted slide leaves no offset behind";
+    EXPECT_TRUE(board->Owner().ActiveSelf());
+    EXPECT_TRUE(ShownButtons()[0]->IsInteractable());
+
+    board->Hide();
+    EXPECT_FALSE(ShownButtons()[0]->IsInteractable()) << "a hiding board takes no taps";
+    Tap(*ShownButtons()[0]);
+    EXPECT_TRUE(picks.empty());
+    StepSeconds(0.3);
+    EXPECT_FALSE(board->Owner().ActiveSelf());
+    EXPECT_EQ(panel.LocalPosition(), home);
+}
+
+TEST_F(MenuBoardTest, EveryCatalogueGoodHasItsNameInEnglish) {
+    for (const CatalogueGood& good : ItemsLibrary::Instance()->GetAllItems()) {
+        Item& item = *ItemsLibrary::ItemOf(good);
+        EXPECT_TRUE(LocalizationHelper::HasLocalizedMessage(item.LocalizedNameKey())) << item.LocalizedNameKey();
+    }
+}
+
+} // namespace
