@@ -330,6 +330,14 @@ Goods BaseCustomersOrderFactory::GetRecentlyPurchasedItems(Categories categories
     return recent;
 }
 
+CatalogueGood
+BaseCustomersOrderFactory::DrawPreferringRecent(Categories categories,
+                                                const std::function<bool(const CatalogueGood&)>& keep) const {
+    if (CatalogueGood recent = DrawOne(Where(GetRecentlyPurchasedItems(categories), keep)))
+        return recent;
+    return DrawOne(Where(GetAvailableItems(categories), keep));
+}
+
 int BaseCustomersOrderFactory::AddRecentlyPurchasedItems(Goods& items, int amount, Categories categories) const {
     if (categories.empty() || amount <= 0)
         return amount;
@@ -627,10 +635,7 @@ std::optional<Goods> BaseCustomersOrderFactory::TryGetSpoiledPair(const Catalogu
 Goods BaseCustomersOrderFactory::GetSpoiledPair(Categories categories) {
     const IItemsCatalogue& catalogue = Catalogue();
     auto hasSpoiled = [&](const CatalogueGood& g) { return bool(catalogue.GetSpoiledVersion(g)); };
-    CatalogueGood good = DrawOne(Where(GetRecentlyPurchasedItems(categories), hasSpoiled));
-    if (!good)
-        good = DrawOne(Where(GetAvailableItems(categories), hasSpoiled));
-    return TryGetSpoiledPair(good).value_or(Goods{});
+    return TryGetSpoiledPair(DrawPreferringRecent(categories, hasSpoiled)).value_or(Goods{});
 }
 
 Goods BaseCustomersOrderFactory::GetScalesOrderItems(Categories categories) {
@@ -644,9 +649,7 @@ Goods BaseCustomersOrderFactory::GetScalesOrderItems(Categories categories) {
             good = first;
     }
     if (!good)
-        good = DrawOne(Where(GetRecentlyPurchasedItems(categories), hasHalf));
-    if (!good)
-        good = DrawOne(Where(GetAvailableItems(categories), hasHalf));
+        good = DrawPreferringRecent(categories, hasHalf);
     int pairs = settings.TotalItemsOnScalesTable() / 2;
     if (!good || pairs < 1)
         return {};
@@ -689,9 +692,7 @@ Goods BaseCustomersOrderFactory::GetHorrorRefrigeratorOrderItems(Categories cate
 }
 
 Goods BaseCustomersOrderFactory::GetCandyShovelItems(Categories categories) {
-    CatalogueGood good = DrawOne(GetRecentlyPurchasedItems(categories));
-    if (!good)
-        good = DrawOne(GetAvailableItems(categories));
+    CatalogueGood good = DrawPreferringRecent(categories, [](const CatalogueGood&) { return true; });
     return good ? Repeated(good, Settings().CandyShovelTotal()) : Goods{};
 }
 
