@@ -6,6 +6,7 @@
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Framework/Components/Colors.h"
+#include "UI/Fades/UiFades.h"
 #include "UI/Tutorials/TutorialController.h"
 
 #include <glm/geometric.hpp>
@@ -16,17 +17,6 @@ REGISTER_COMPONENT(SlideTutorial, Tutorial<SlideTutorialParams>);
 namespace {
 
 constexpr float FadeTime = 0.2f; ///< seconds
-
-Tween FadeImage(UiImage& image, float alpha, float seconds) {
-    return Tweens::To(
-        &image, [&image] { return image.GetColor().a; },
-        [&image](float value) {
-            Color color = image.GetColor();
-            color.a = value;
-            image.SetColor(color);
-        },
-        alpha, seconds);
-}
 
 } // namespace
 
@@ -58,10 +48,10 @@ void SlideTutorial::Show(std::shared_ptr<Params> params) {
         if (!image)
             return;
         Sequence sequence = Sequence::Create();
-        sequence.Append(FadeImage(*image, 1, FadeTime));
+        sequence.Append(FadeGraphic(*image, 1, FadeTime));
         sequence.Append(
             TweenLocalPosition(image->GetTransform(), Vector3(to.x, to.y, Z), duration).SetEase(Ease::OutQuad));
-        sequence.Append(FadeImage(*image, 0, FadeTime));
+        sequence.Append(FadeGraphic(*image, 0, FadeTime));
         sequence.AppendInterval(_pauseIntervalBeforeRepeat);
         sequence.SetLoops(-1).SetId(this).SetTarget(this);
     });
