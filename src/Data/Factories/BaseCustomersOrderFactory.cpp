@@ -85,6 +85,23 @@ bool InPairs(const std::vector<std::pair<CatalogueGood, int>>& pairs, const Cata
     return std::ranges::find(pairs, good, &std::pair<CatalogueGood, int>::first) != pairs.end();
 }
 
+/// Pairs each drawn good with amount() pieces, capped by what is left of totalLimit, until maxTypes kinds or the
+/// pieces run out; a good given no pieces is passed over.
+template <class Amount>
+void AddLimitedPairs(std::vector<std::pair<CatalogueGood, int>>& pairs, const Goods& drawn, int& maxTypes,
+                     int& totalLimit, Amount amount) {
+    for (const CatalogueGood& good : drawn) {
+        int pieces = amount();
+        if (pieces <= 0)
+            continue;
+        --maxTypes;
+        pairs.emplace_back(good, std::min(pieces, totalLimit));
+        totalLimit -= pieces;
+        if (maxTypes == 0 || totalLimit <= 0)
+            break;
+    }
+}
+
 } // namespace
 
 const RandomOrdersCategory* BaseCustomersOrderFactory::GetOrdersCategory(OrdersCategory category) const {
@@ -469,16 +486,8 @@ Goods BaseCustomersOrderFactory::GetBrewOrderItems(Categories categories) {
     Pairs pairs;
     bool easy = !Save().IsBrewPlayed() && settings.EaseFirstBrew();
     if (maxTypes > 0) {
-        for (const CatalogueGood& good : Draw(GetAvailableItems(categories), maxTypes)) {
-            int amount = easy ? 1 : Inclusive(settings.BrewItemsInType());
-            if (amount <= 0)
-                continue;
-            --maxTypes;
-            pairs.emplace_back(good, std::min(amount, totalLimit));
-            totalLimit -= amount;
-            if (maxTypes == 0 || totalLimit <= 0)
-                break;
-        }
+        AddLimitedPairs(pairs, Draw(GetAvailableItems(categories), maxTypes), maxTypes, totalLimit,
+                        [&] { return easy ? 1 : Inclusive(settings.BrewItemsInType()); });
     }
     if (elixirs > 0) {
         Goods pool = Where(Catalogue().GetAllItems(ItemCategory::BrewElixirs),
@@ -507,16 +516,7 @@ Goods BaseCustomersOrderFactory::GetJuiceOrderItems(Categories categories) {
         return blended;
     };
     auto add = [&](const Goods& drawn) {
-        for (const CatalogueGood& good : drawn) {
-            int amount = Inclusive(settings.JuiceItemsInType());
-            if (amount <= 0)
-                continue;
-            --maxTypes;
-            pairs.emplace_back(good, std::min(amount, totalLimit));
-            totalLimit -= amount;
-            if (maxTypes == 0 || totalLimit <= 0)
-                break;
-        }
+        AddLimitedPairs(pairs, drawn, maxTypes, totalLimit, [&] { return Inclusive(settings.JuiceItemsInType()); });
     };
     if (maxTypes > 0 && totalLimit > 0)
         add(Draw(candidates(GetRecentlyPurchasedItems(categories)), maxTypes));
