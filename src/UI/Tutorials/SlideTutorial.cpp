@@ -18,6 +18,13 @@ namespace {
 
 constexpr float FadeTime = 0.2f; ///< seconds
 
+/// The surface point of object's position plus offset, stored in lastKnown; lastKnown as it was once object is gone.
+Vector2 TrackPoint(const Ref<Transform>& object, Vector3 offset, Vector2& lastKnown) {
+    if (Transform* live = object.Get())
+        lastKnown = TutorialController::GameSpaceToSurfacePoint(live->Position() + offset);
+    return lastKnown;
+}
+
 } // namespace
 
 void SlideTutorial::Describe(Fields<SlideTutorial>& fields) {
@@ -69,15 +76,11 @@ SlideTutorial::BindToObject::BindToObject(Ref<Transform> target, Vector3 fromOff
     : Target(target), FromOffset(fromOffset), ToOffset(toOffset) {}
 
 Vector2 SlideTutorial::BindToObject::GetFromPoint() {
-    if (Transform* target = Target.Get())
-        _lastKnownFrom = TutorialController::GameSpaceToSurfacePoint(target->Position() + FromOffset);
-    return _lastKnownFrom;
+    return TrackPoint(Target, FromOffset, _lastKnownFrom);
 }
 
 Vector2 SlideTutorial::BindToObject::GetToPoint() {
-    if (Transform* target = Target.Get())
-        _lastKnownTo = TutorialController::GameSpaceToSurfacePoint(target->Position() + ToOffset);
-    return _lastKnownTo;
+    return TrackPoint(Target, ToOffset, _lastKnownTo);
 }
 
 SlideTutorial::BindToPair::BindToPair(Ref<Transform> source, Ref<Transform> target, Vector3 fromOffset,
@@ -85,13 +88,9 @@ SlideTutorial::BindToPair::BindToPair(Ref<Transform> source, Ref<Transform> targ
     : Source(source), Target(target), FromOffset(fromOffset), ToOffset(toOffset) {}
 
 Vector2 SlideTutorial::BindToPair::GetFromPoint() {
-    if (Transform* source = Source.Get())
-        _lastKnownFrom = TutorialController::GameSpaceToSurfacePoint(source->Position() + FromOffset);
-    return _lastKnownFrom;
+    return TrackPoint(Source, FromOffset, _lastKnownFrom);
 }
 
 Vector2 SlideTutorial::BindToPair::GetToPoint() {
-    if (Transform* target = Target.Get())
-        _lastKnownTo = TutorialController::GameSpaceToSurfacePoint(target->Position() + ToOffset);
-    return _lastKnownTo;
+    return TrackPoint(Target, ToOffset, _lastKnownTo);
 }
