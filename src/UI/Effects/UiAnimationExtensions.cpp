@@ -3,18 +3,15 @@
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
+#include "UI/Fades/UiFades.h"
 
 namespace UiAnimationExtensions {
 
 namespace {
 
 Tween FadeGroup(UiGroup& group, float alpha, float time, Ease ease) {
-    Ref<UiGroup> ref = &group;
-    return Tweens::To(
-               &group, [ref] { return ref->Alpha(); }, [ref](float value) { ref->SetAlpha(value); }, alpha, time)
-        .SetEase(ease)
-        .SetUpdate(true)
-        .SetId(&group);
+    ZorvTools::Extensions::FadeTarget fade = FadeOf(group);
+    return Tweens::To(&group, fade.alpha, fade.setAlpha, alpha, time).SetEase(ease).SetUpdate(true).SetId(&group);
 }
 
 /// Scales (unless onlyAlpha) and fades the group to shown (1) or hidden (0).
