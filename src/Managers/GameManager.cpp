@@ -677,6 +677,21 @@ void GameManager::SwitchToCustomer(float delay, std::function<void()> callback) 
     });
 }
 
+void GameManager::SwitchToResult(float delay, std::function<void()> callback) {
+    After(delay, [this, callback = std::move(callback)] {
+        GameCamera* camera = GameCamera::Instance();
+        if (camera && _resultCamera) {
+            camera->TranslateTo(*_resultCamera, FastCameraSwitchTime, 0, Callback<>(this, [callback] {
+                if (callback)
+                    callback();
+            }));
+            return;
+        }
+        if (callback)
+            callback();
+    });
+}
+
 void GameManager::OnPartialTargetCompleted() {
     if (_hudManager && _hudManager->GetAnnouncer())
         _hudManager->GetAnnouncer()->ShowGood();

@@ -111,6 +111,8 @@ public:
     void OpenMenuBoard();
     void SwitchToGameplay(std::function<void()> callback = {});
     void SwitchToCustomer(float delay, std::function<void()> callback = {});
+    /// As SwitchToCustomer, to the result view.
+    void SwitchToResult(float delay, std::function<void()> callback = {});
     void RestartLevel();
     void AbortLevel() override;
     void ShowOptions(std::function<void(bool isRestart)> closed) override;

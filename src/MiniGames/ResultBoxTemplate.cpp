@@ -4,9 +4,9 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Items/Boxes/CandiesTargetBox.h"
 #include "Items/Boxes/TargetBox.h"
 #include "MiniGames/BaseLevel.h"
-#include "MiniGames/Sweets/CandiesTargetBox.h"
 
 #include <stdexcept>
 
@@ -14,11 +14,8 @@ TargetBox& CloneResultBox(ResultBoxTemplate kind, Transform& boxesRoot) {
     const ItemsLibrary* library = ItemsLibrary::Instance();
     if (!library)
         throw std::logic_error("the item catalogue is not loaded");
-    Ref<BaseBox> source;
-    if (kind == ResultBoxTemplate::Bag)
-        source = library->Bag().Get();
-    else
-        source = library->GetCandiesTargetBox().Get();
+    Ref<TargetBox> source =
+        kind == ResultBoxTemplate::Bag ? library->Bag() : Ref<TargetBox>(library->GetCandiesTargetBox());
     if (!source)
         throw std::logic_error("the item catalogue has no result box of this kind");
     ClonePlacement placement;

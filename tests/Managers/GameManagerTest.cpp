@@ -23,6 +23,9 @@
 #include "Screens/StartScreen/StartScreen.h"
 #include "Screens/UnlockOrdersCategoryScreen/UnlockOrdersCategoryScreen.h"
 #include "Screens/WellDoneScreen/WellDoneScreen.h"
+#include "UI/Hud/QuillHudManager.h"
+#include "UI/MenuBoard/MenuBoard.h"
+#include "UI/MenuBoard/MenuBoardItem.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,10 @@ protected:
     void StartFirstPart() {
         manager->StartRoutine(manager->Initialize({}));
         CloseWhenShown<MetaGameScreen>();
+        StartVisit();
+    }
+    /// Presses the start screen's button and picks the wanted goods on the menu board, as a careful player.
+    void StartVisit() {
         ASSERT_TRUE(StepUntil([this] { return Open<StartScreen>() != nullptr; }));
         StepSeconds(1.5);
         Open<StartScreen>()
@@ -106,7 +113,21 @@ protected:
             ->GetComponent<ZorvTools::UI::ZorvButton>()
             ->OnClick()
             .Raise();
-        ASSERT_TRUE(StepUntil([this] { return manager->IsLevelInProgress(); }));
+        ASSERT_TRUE(StepUntil([this] {
+            PickWanted();
+            return manager->IsLevelInProgress();
+        }));
+    }
+    void PickWanted() {
+        if (!manager->IsMenuBoardOpened())
+            return;
+        MenuBoard* board = manager->HudManager()->GetMenuBoard()->Owner().GetComponent<MenuBoard>();
+        for (const Ref<MenuBoardItem>& item : board->Items())
+            if (item && item->IsInteractable() && item->ItemId() == board->TargetItemId()) {
+                item->Owner().GetComponentInChildren<ZorvTools::UI::ZorvButton>()->OnClick().Raise();
+                ++picks;
+                return;
+            }
     }
     /// Taps the wanted goods of the current part until its boxes are full.
     void PlayPart() {
@@ -144,12 +165,14 @@ protected:
 
     PublisherSdk* sdk = nullptr;
     Ref<GameManager> manager;
+    int picks = 0;
 };
 
 TEST_F(GameManagerTest, AVisitPlaysFromTheShopFrontThroughTheCashBoxToTheNextCustomer) {
     Visit(0, {Order(Setting::Sweets, {"Candy", "Lollipop", "Candy"})});
     StartFirstPart();
     const int moneyBefore = GameSaveData::GetMoney();
+    EXPECT_EQ(picks, 2) << "one page of the menu board for each kind of good wanted";
     EXPECT_EQ(tablesManager->LoadedTableIdx(), int(Setting::Sweets));
     EXPECT_EQ(boxesManager->BoxesCount(), 2);
 
@@ -208,15 +231,7 @@ TEST_F(GameManagerTest, LeavingDuringThePaymentEndsItSoTheNextPaymentEndsItsVisi
     EXPECT_EQ(Open<UnlockOrdersCategoryScreen>(), nullptr) << "the left payment shows no result";
 
     CloseWhenShown<MetaGameScreen>();
-    ASSERT_TRUE(StepUntil([this] { return Open<StartScreen>() != nullptr; }));
-    StepSeconds(1.5);
-    Open<StartScreen>()
-        ->Owner()
-        .Find("StartButtons/Start")
-        ->GetComponent<ZorvTools::UI::ZorvButton>()
-        ->OnClick()
-        .Raise();
-    ASSERT_TRUE(StepUntil([this] { return manager->IsLevelInProgress(); }));
+    StartVisit();
     PlayPart();
     CloseWhenShown<WellDoneScreen>();
     PayChange();

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(TablesManagerTest, KeepsOneTableAndBindsTheRoomToIt) {
     EXPECT_TRUE(tablesManager->InitTable(Setting::Sweets, false));
-    Table* table = tablesManager->GetTable();
+    Ref<Table> table = tablesManager->GetTable();
     EXPECT_EQ(room->GetCamera(), table->GameplayCamera());
     room->CalculateBounds(false);
     EXPECT_TRUE(room->IsBoundsCalculated()) << "the camera's centre and bottom rays land on the counter";
@@ -74,7 +74,7 @@ TEST_F(TablesManagerTest, KeepsOneTableAndBindsTheRoomToIt) {
 
     EXPECT_TRUE(tablesManager->InitTable(Setting::CandyShovel, false));
     Step();
-    EXPECT_FALSE(Ref<Table>(table)) << "the previous table is gone";
+    EXPECT_FALSE(table) << "the previous table is gone";
     EXPECT_FALSE(tablesManager->IsBaseTableLoaded());
 }
 

@@ -7,6 +7,7 @@
 
 #include "Engine/System/TempFolder.h"
 #include "Support/StrictLogTest.h"
+#include "Support/TextLines.h"
 
 using testing::ElementsAre;
 
@@ -18,14 +19,6 @@ std::filesystem::path WriteArgumentRecorder(const TempFolder& folder) {
     WriteText(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     return program;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
 }
 
 } // namespace
@@ -71,7 +64,7 @@ TEST_F(LinkOpenerTest, ALinkIsOneArgumentAndNeverReachesAShell) {
     ASSERT_TRUE(opener.Open(link));
     opener.WaitAll();
 
-    EXPECT_THAT(Lines(ReadText(browser.string() + ".args")), ElementsAre("1", link));
+    EXPECT_THAT(FinishedLines(ReadText(browser.string() + ".args")), ElementsAre("1", link));
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
 

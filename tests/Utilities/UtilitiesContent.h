@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Engine/Content/Resources.h"
-#include "Support/ScopedEnvironment.h"
-#include "Support/TestWorld.h"
+#include "Support/ContentWorld.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,17 +9,7 @@
 #include <string>
 
 /// A world that reads its content from the fixtures beside this file.
-class UtilitiesContentTest : public TestWorld {
+class UtilitiesContentTest : public ContentWorld {
 protected:
-    void SetUp() override {
-        const auto fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
-        _content.emplace("QUILLORY_CONTENT", fixtures.string());
-    }
-    void TearDown() override {
-        _content.reset();
-        TestWorld::TearDown();
-    }
-
-private:
-    std::optional<ScopedEnvironment> _content;
+    void SetUp() override { ReadContentFrom(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
 };

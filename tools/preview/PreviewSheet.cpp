@@ -40,14 +40,6 @@ constexpr float LargestUnzoomedRadius = 10.0f;
 constexpr float ShownRadius = 0.45f;
 constexpr float ParticleStep = 1.0f / 30.0f; ///< seconds
 
-MeshBounds Union(const MeshBounds& a, const MeshBounds& b) {
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 template <class T>
 std::vector<T*> Live(const std::vector<SceneObject*>& roots) {
     std::vector<T*> found;

@@ -6,7 +6,7 @@
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Scene/World.h"
 #include "Engine/System/Log.h"
-#include "MiniGames/Sweets/CandiesTargetBox.h"
+#include "Items/Boxes/CandiesTargetBox.h"
 #include "Items/Boxes/OrderTray.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Item.h"

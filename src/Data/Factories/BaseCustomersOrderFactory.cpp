@@ -85,6 +85,23 @@ bool InPairs(const std::vector<std::pair<CatalogueGood, int>>& pairs, const Cata
     return std::ranges::find(pairs, good, &std::pair<CatalogueGood, int>::first) != pairs.end();
 }
 
+/// Pairs each drawn good with amount() pieces, capped by what is left of totalLimit, until maxTypes kinds or the
+/// pieces run out; a good given no pieces is passed over.
+template <class Amount>
+void AddLimitedPairs(std::vector<std::pair<CatalogueGood, int>>& pairs, const Goods& drawn, int& maxTypes,
+                     int& totalLimit, Amount amount) {
+    for (const CatalogueGood& good : drawn) {
+        int pieces = amount();
+        if (pieces <= 0)
+            continue;
+        --maxTypes;
+        pairs.emplace_back(good, std::min(pieces, totalLimit));
+        totalLimit -= pieces;
+        if (maxTypes == 0 || totalLimit <= 0)
+            break;
+    }
+}
+
 } // namespace
 
 const RandomOrdersCategory* BaseCustomersOrderFactory::GetOrdersCategory(OrdersCategory category) const {
@@ -330,6 +347,14 @@ Goods BaseCustomersOrderFactory::GetRecentlyPurchasedItems(Categories categories
     return recent;
 }
 
+CatalogueGood
+BaseCustomersOrderFactory::DrawPreferringRecent(Categories categories,
+                                                const std::function<bool(const CatalogueGood&)>& keep) const {
+    if (CatalogueGood recent = DrawOne(Where(GetRecentlyPurchasedItems(categories), keep)))
+        return recent;
+    return DrawOne(Where(GetAvailableItems(categories), keep));
+}
+
 int BaseCustomersOrderFactory::AddRecentlyPurchasedItems(Goods& items, int amount, Categories categories) const {
     if (categories.empty() || amount <= 0)
         return amount;
@@ -461,16 +486,8 @@ Goods BaseCustomersOrderFactory::GetBrewOrderItems(Categories categories) {
     Pairs pairs;
     bool easy = !Save().IsBrewPlayed() && settings.EaseFirstBrew();
     if (maxTypes > 0) {
-        for (const CatalogueGood& good : Draw(GetAvailableItems(categories), maxTypes)) {
-            int amount = easy ? 1 : Inclusive(settings.BrewItemsInType());
-            if (amount <= 0)
-                continue;
-            --maxTypes;
-            pairs.emplace_back(good, std::min(amount, totalLimit));
-            totalLimit -= amount;
-            if (maxTypes == 0 || totalLimit <= 0)
-                break;
-        }
+        AddLimitedPairs(pairs, Draw(GetAvailableItems(categories), maxTypes), maxTypes, totalLimit,
+                        [&] { return easy ? 1 : Inclusive(settings.BrewItemsInType()); });
     }
     if (elixirs > 0) {
         Goods pool = Where(Catalogue().GetAllItems(ItemCategory::BrewElixirs),
@@ -499,16 +516,7 @@ Goods BaseCustomersOrderFactory::GetJuiceOrderItems(Categories categories) {
         return blended;
     };
     auto add = [&](const Goods& drawn) {
-        for (const CatalogueGood& good : drawn) {
-            int amount = Inclusive(settings.JuiceItemsInType());
-            if (amount <= 0)
-                continue;
-            --maxTypes;
-            pairs.emplace_back(good, std::min(amount, totalLimit));
-            totalLimit -= amount;
-            if (maxTypes == 0 || totalLimit <= 0)
-                break;
-        }
+        AddLimitedPairs(pairs, drawn, maxTypes, totalLimit, [&] { return Inclusive(settings.JuiceItemsInType()); });
     };
     if (maxTypes > 0 && totalLimit > 0)
         add(Draw(candidates(GetRecentlyPurchasedItems(categories)), maxTypes));
@@ -627,10 +635,7 @@ std::optional<Goods> BaseCustomersOrderFactory::TryGetSpoiledPair(const Catalogu
 Goods BaseCustomersOrderFactory::GetSpoiledPair(Categories categories) {
     const IItemsCatalogue& catalogue = Catalogue();
     auto hasSpoiled = [&](const CatalogueGood& g) { return bool(catalogue.GetSpoiledVersion(g)); };
-    CatalogueGood good = DrawOne(Where(GetRecentlyPurchasedItems(categories), hasSpoiled));
-    if (!good)
-        good = DrawOne(Where(GetAvailableItems(categories), hasSpoiled));
-    return TryGetSpoiledPair(good).value_or(Goods{});
+    return TryGetSpoiledPair(DrawPreferringRecent(categories, hasSpoiled)).value_or(Goods{});
 }
 
 Goods BaseCustomersOrderFactory::GetScalesOrderItems(Categories categories) {
@@ -644,9 +649,7 @@ Goods BaseCustomersOrderFactory::GetScalesOrderItems(Categories categories) {
             good = first;
     }
     if (!good)
-        good = DrawOne(Where(GetRecentlyPurchasedItems(categories), hasHalf));
-    if (!good)
-        good = DrawOne(Where(GetAvailableItems(categories), hasHalf));
+        good = DrawPreferringRecent(categories, hasHalf);
     int pairs = settings.TotalItemsOnScalesTable() / 2;
     if (!good || pairs < 1)
         return {};
@@ -689,9 +692,7 @@ Goods BaseCustomersOrderFactory::GetHorrorRefrigeratorOrderItems(Categories cate
 }
 
 Goods BaseCustomersOrderFactory::GetCandyShovelItems(Categories categories) {
-    CatalogueGood good = DrawOne(GetRecentlyPurchasedItems(categories));
-    if (!good)
-        good = DrawOne(GetAvailableItems(categories));
+    CatalogueGood good = DrawPreferringRecent(categories, [](const CatalogueGood&) { return true; });
     return good ? Repeated(good, Settings().CandyShovelTotal()) : Goods{};
 }
 

@@ -5,6 +5,7 @@
 #include "Data/ItemCategory.h"
 #include "Data/Orders/RandomOrdersCategory.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,6 +52,10 @@ public:
     Goods GetAvailableItems(Categories categories) const;
     /// The recently bought goods of the categories, in the order they were bought, owned or not.
     Goods GetRecentlyPurchasedItems(Categories categories) const;
+    /// One good of the categories that keep accepts, drawn from the recently bought ones first, then from the owned
+    /// ones; empty when neither has one.
+    CatalogueGood DrawPreferringRecent(Categories categories,
+                                       const std::function<bool(const CatalogueGood&)>& keep) const;
 
     /// Append goods not yet in items and give back what is left of amount.
     int AddRecentlyPurchasedItems(Goods& items, int amount, Categories categories) const;

@@ -310,14 +310,18 @@ void MixerCore::RunChunk(float* out, int frames) {
     Prune();
 }
 
+bool MixerCore::WaitsOutChunk(Voice& voice, bool held, int64_t chunkStart, int frames) {
+    const bool waits = voice.startFrame >= chunkStart + frames || (held && voice.startFrame > chunkStart);
+    if (waits && held)
+        voice.startFrame += frames;
+    return waits;
+}
+
 void MixerCore::RenderVoice(Voice& voice, const Source& source, int64_t chunkStart, int frames) {
     const SourceSettings& settings = source.settings;
     const bool held = _paused && !settings.ignorePause;
-    if (voice.startFrame >= chunkStart + frames || (held && voice.startFrame > chunkStart)) {
-        if (held)
-            voice.startFrame += frames;
+    if (WaitsOutChunk(voice, held, chunkStart, frames))
         return;
-    }
     if (held && voice.applied == 0.0f)
         return;
     const AudioClip& clip = *voice.clip;
@@ -372,11 +376,8 @@ void MixerCore::RenderVoice(Voice& voice, const Source& source, int64_t chunkSta
 void MixerCore::SkipVoice(Voice& voice, const Source& source, int64_t chunkStart, int frames) {
     const SourceSettings& settings = source.settings;
     const bool held = _paused && !settings.ignorePause;
-    if (voice.startFrame >= chunkStart + frames || (held && voice.startFrame > chunkStart)) {
-        if (held)
-            voice.startFrame += frames;
+    if (WaitsOutChunk(voice, held, chunkStart, frames))
         return;
-    }
     if (voice.stopping) {
         voice.finished = true;
         return;

@@ -142,6 +142,9 @@ private:
     float HeardPeak(int group) const;
     void UpdateDucking(int frames);
     void RunChunk(float* out, int frames);
+    /// True when the voice plays nothing in this chunk: it starts after it, or is held by the pause before it starts
+    /// (then its start moves on by the chunk).
+    static bool WaitsOutChunk(Voice& voice, bool held, int64_t chunkStart, int frames);
     void RenderVoice(Voice& voice, const Source& source, int64_t chunkStart, int frames);
     void SkipVoice(Voice& voice, const Source& source, int64_t chunkStart, int frames);
     void MixGroups(int frames);

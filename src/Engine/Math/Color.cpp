@@ -6,19 +6,10 @@
 #include <fmt/format.h>
 
 #include "Engine/Math/FormatError.h"
+#include "Engine/Math/Numbers.h"
 #include "Engine/Math/Scalar.h"
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::uint8_t ToByte(float component) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(component) * 255.0f));
@@ -41,8 +32,8 @@ std::optional<Color> Color::TryFromHex(std::string_view text) {
         return std::nullopt;
     float components[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int high = HexDigit(text[i]);
-        const int low = HexDigit(text[i + 1]);
+        const int high = HexDigitValue(text[i]);
+        const int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         components[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;

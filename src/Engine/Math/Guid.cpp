@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Math/FormatError.h"
+#include "Engine/Math/Numbers.h"
 #include "Engine/Math/Random.h"
 
 namespace {
@@ -10,16 +11,6 @@ namespace {
 constexpr std::size_t TextLength = 36;
 constexpr std::array<std::size_t, 4> HyphenPlaces = {8, 13, 18, 23};
 constexpr char HexDigits[] = "0123456789abcdef";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool IsHyphenPlace(std::size_t i) {
     for (std::size_t place : HyphenPlaces)
@@ -41,7 +32,7 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
                 return std::nullopt;
             continue;
         }
-        const int digit = HexDigit(text[i]);
+        const int digit = HexDigitValue(text[i]);
         if (digit < 0)
             return std::nullopt;
         bytes[digits / 2] = static_cast<std::uint8_t>(bytes[digits / 2] | (digits % 2 == 0 ? digit << 4 : digit));

@@ -105,3 +105,13 @@ std::string FormatFloat(float value) {
 std::string FormatDouble(double value) {
     return Format(value);
 }
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}

@@ -16,6 +16,8 @@ std::optional<double> ParseDouble(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 /// A whole number in the 64-bit range.
 std::optional<std::int64_t> ParseInt64(std::string_view text);
+/// The value 0..15 of one hexadecimal digit in either case; -1 for any other character.
+int HexDigitValue(char c);
 
 /// The shortest text that ParseFloat reads back to the same float ("0.1", "3", "1e+20"); non-finite values give
 /// "inf", "-inf" or "nan".

@@ -56,6 +56,14 @@ float CornerAngle(const glm::vec3& at, const glm::vec3& a, const glm::vec3& b) {
 
 } // namespace
 
+MeshBounds Union(const MeshBounds& a, const MeshBounds& b) {
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 MeshBounds MeshData::Bounds() const {
     MeshBounds bounds;
     if (positions.empty())

@@ -16,6 +16,9 @@ struct MeshBounds {
     glm::vec3 Size() const { return IsEmpty() ? glm::vec3(0.0f) : max - min; }
 };
 
+/// The smallest box around both; an empty one adds nothing.
+MeshBounds Union(const MeshBounds& a, const MeshBounds& b);
+
 /// Vertex and index lists of one drawable mesh, built on the CPU and handed to the renderer.
 /// Every attribute list is either empty or as long as `positions`. A triangle's corners a, b, c are wound so that
 /// cross(b - a, c - a) points out of the surface (clockwise seen from outside in our left-handed space).

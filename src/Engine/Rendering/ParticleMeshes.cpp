@@ -176,14 +176,6 @@ void AddTrails(MeshData& out, const ParticleSystem& system, const SimulationFram
     }
 }
 
-MeshBounds Union(const MeshBounds& a, const MeshBounds& b) {
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 } // namespace
 
 ParticleMeshes::ParticleMeshes() : _plain(std::make_unique<Material>("Unlit Transparent", "particles")) {}

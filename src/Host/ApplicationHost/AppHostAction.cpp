@@ -1,14 +1,9 @@
 #include "Host/ApplicationHost/AppHostAction.h"
 
-#include "Host/Errors.h"
-
 namespace Pallix {
 
 AppHostAction::AppHostAction(AppHostLayer layer, AppHostQueue queue, std::string serviceName, Callback callback)
-    : _layer(layer), _queue(queue), _serviceName(std::move(serviceName)), _callback(std::move(callback)) {
-    if (!_callback.function)
-        throw ArgumentNullError("action");
-}
+    : HostActionBase(layer, queue, std::move(serviceName), std::move(callback)) {}
 
 AppHostAction::AppHostAction(AppHostLayer layer, std::string serviceName, Callback callback)
     : AppHostAction(layer, AppHostQueue::Main, std::move(serviceName), std::move(callback)) {}

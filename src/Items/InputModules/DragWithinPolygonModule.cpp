@@ -1,8 +1,8 @@
 #include "Items/InputModules/DragWithinPolygonModule.h"
 
 #include "Engine/Math/Scalar.h"
+#include "Items/InputModules/CollisionsPause.h"
 #include "Items/Item.h"
-#include "Utilities/Extensions/EngineClassesExtensions.h"
 #include "Utilities/Extensions/VectorExtensions.h"
 
 REGISTER_COMPONENT(DragWithinPolygonModule, SimpleDragModule);
@@ -12,15 +12,7 @@ void DragWithinPolygonModule::OnItemDragBegan(Item& item, PointerEvent& eventDat
     Item* own = GetItem();
     if (!own)
         return;
-    own->SetCollisionsActive(false);
-    Ref<Item> paused = own;
-    Quib::Extensions::Delayed(
-        *this,
-        [paused] {
-            if (Item* live = paused.Get())
-                live->SetCollisionsActive(true);
-        },
-        CollisionPause);
+    PauseCollisions(*own, *this, CollisionPause);
 }
 
 Vector3 DragWithinPolygonModule::CalculateDragPoint(Vector3 touchPosition, std::span<const Vector3> screenPolygon,

@@ -1,7 +1,7 @@
 #include "Items/InputModules/SimpleTapModule.h"
 
+#include "Items/InputModules/CollisionsPause.h"
 #include "Items/Item.h"
-#include "Utilities/Extensions/EngineClassesExtensions.h"
 
 REGISTER_COMPONENT(SimpleTapModule, DoActionTapInvoker);
 
@@ -11,15 +11,7 @@ void SimpleTapModule::OnItemTapped(Item& item, PointerEvent& eventData) {
         StatementFailed.Raise(item);
         return;
     }
-    own->SetCollisionsActive(false);
-    Ref<Item> paused = own;
-    Quib::Extensions::Delayed(
-        *this,
-        [paused] {
-            if (Item* live = paused.Get())
-                live->SetCollisionsActive(true);
-        },
-        CollisionPause);
+    PauseCollisions(*own, *this, CollisionPause);
     _action->DoThing();
 }
 

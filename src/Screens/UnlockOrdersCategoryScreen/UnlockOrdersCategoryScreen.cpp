@@ -1,13 +1,11 @@
 #include "Screens/UnlockOrdersCategoryScreen/UnlockOrdersCategoryScreen.h"
 
-#include "Data/Settings/GameSettings.h"
 #include "Engine/Core/RunState.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Text/Text.h"
-#include "Framework/BackButton/BackButtonPressedEventArgsExtensions.h"
 #include "Framework/Extensions/TweenExtensions.h"
-#include "Framework/UI/UiScreenLayout.h"
+#include "Screens/RewardScreens.h"
 #include "UI/Announcers/Announcer.h"
 #include "UI/Fades/UiFades.h"
 #include "UI/Gifts/OrdersCategoryGiftControl.h"
@@ -38,10 +36,7 @@ void UnlockOrdersCategoryScreen::Describe(Fields<UnlockOrdersCategoryScreen>& fi
 }
 
 Vector3 UnlockOrdersCategoryScreen::GetRewardControlPosition() {
-    if (auto* open = ZorvTools::UI::UiScreenLayout::FindScreen<UnlockOrdersCategoryScreen>())
-        if (RewardControl* control = open->_rewardControl.Get())
-            *lastRewardPosition = control->RewardTextPosition();
-    return *lastRewardPosition;
+    return RewardScreens::TrackRewardPosition<UnlockOrdersCategoryScreen>(*lastRewardPosition);
 }
 
 void UnlockOrdersCategoryScreen::OnLoaded(Input input) {
@@ -64,9 +59,7 @@ void UnlockOrdersCategoryScreen::OnLoaded(Input input) {
     _announcer->Owner().SetActive(!input.ShowProgress);
     reward.InteractionCompleted.Add(this, [this] { Close(); });
 
-    const GameSettings* settings = GameSettings::Instance();
-    if (settings && settings->IsBannerActive())
-        LiftBy(reward.GetTransform(), BannerLift);
+    RewardScreens::LiftAboveBanner(reward, BannerLift);
     ScreenBase::OnLoaded(input);
     AnimateIn(input.ShowProgress);
 }
@@ -153,15 +146,8 @@ void UnlockOrdersCategoryScreen::Close(std::monostate result) {
 }
 
 void UnlockOrdersCategoryScreen::OnBackButtonPressed(ZorvTools::IBackButtonPressedEventArgs& args) {
-    bool inputOn = _rootGroup.Get() && _rootGroup->Interactable();
-    RewardControl* reward = _rewardControl.Get();
-    bool rewardReady = !reward || !reward->Owner().ActiveSelf() || reward->IsInteractable();
-    if (!inputOn || !rewardReady) {
-        ZorvTools::BackButtonPressedEventArgsExtensions::Suppress(args);
-        return;
-    }
-    ZorvTools::BackButtonPressedEventArgsExtensions::Hold(args);
-    Close();
+    if (RewardScreens::TakeBackButton(args, _rootGroup.Get(), _rewardControl.Get()))
+        Close();
 }
 
 void UnlockOrdersCategoryScreen::OnDestroy() {

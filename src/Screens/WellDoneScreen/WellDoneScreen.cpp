@@ -1,6 +1,5 @@
 #include "Screens/WellDoneScreen/WellDoneScreen.h"
 
-#include "Data/Settings/GameSettings.h"
 #include "Engine/Core/RunState.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Rendering/Assets.h"
@@ -12,15 +11,14 @@
 #include "Engine/Ui/Layout/LayoutRebuild.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/UiRect.h"
-#include "Framework/BackButton/BackButtonPressedEventArgsExtensions.h"
 #include "Framework/Extensions/TweenExtensions.h"
 #include "Framework/GameData/Currencies.h"
 #include "Framework/Localization/LocalizationHelper.h"
 #include "Framework/UI/CurrencyControl.h"
 #include "Framework/UI/HudManager.h"
-#include "Framework/UI/UiScreenLayout.h"
 #include "Framework/UI/ZorvButton.h"
 #include "Items/Boxes/TargetBox.h"
+#include "Screens/RewardScreens.h"
 #include "UI/Fades/UiFades.h"
 #include "Utilities/Extensions/EngineClassesExtensions.h"
 
@@ -60,10 +58,7 @@ void WellDoneScreen::Describe(Fields<WellDoneScreen>& fields) {
 }
 
 Vector3 WellDoneScreen::GetRewardControlPosition() {
-    if (WellDoneScreen* open = ZorvTools::UI::UiScreenLayout::FindScreen<WellDoneScreen>())
-        if (RewardControl* control = open->_rewardControl.Get())
-            *lastRewardPosition = control->RewardTextPosition();
-    return *lastRewardPosition;
+    return RewardScreens::TrackRewardPosition<WellDoneScreen>(*lastRewardPosition);
 }
 
 void WellDoneScreen::OnLoaded(Input input) {
@@ -103,9 +98,7 @@ void WellDoneScreen::OnLoaded(Input input) {
         render->SetTexture(Ref<Texture>(&texture));
     }
 
-    const GameSettings* settings = GameSettings::Instance();
-    if (settings && settings->IsBannerActive())
-        LiftBy(reward.GetTransform(), BannerLift);
+    RewardScreens::LiftAboveBanner(reward, BannerLift);
     if (auto* root = dynamic_cast<UiRect*>(&GetTransform()))
         LayoutRebuild::RebuildNow(*root);
     float screenScale = GetTransform().LocalScale().x;
@@ -222,15 +215,8 @@ void WellDoneScreen::RaiseCurrencies(bool onTop) {
 }
 
 void WellDoneScreen::OnBackButtonPressed(ZorvTools::IBackButtonPressedEventArgs& args) {
-    bool inputOn = _rootGroup.Get() && _rootGroup->Interactable();
-    RewardControl* reward = _rewardControl.Get();
-    bool rewardReady = !reward || !reward->Owner().ActiveSelf() || reward->IsInteractable();
-    if (!inputOn || !rewardReady) {
-        ZorvTools::BackButtonPressedEventArgsExtensions::Suppress(args);
-        return;
-    }
-    ZorvTools::BackButtonPressedEventArgsExtensions::Hold(args);
-    Close();
+    if (RewardScreens::TakeBackButton(args, _rootGroup.Get(), _rewardControl.Get()))
+        Close();
 }
 
 void WellDoneScreen::OnDestroy() {

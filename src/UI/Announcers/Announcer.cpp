@@ -40,6 +40,27 @@ void Announcer::SetOutline(float width, Color color) {
     _outline->SetOutline(width, color);
 }
 
+void Announcer::TweenOutline(float alpha, float width, float time, float delay, Ease ease) {
+    Ref<Announcer> self = this;
+    Tweens::To(
+        _outline.Get(), [self] { return self->_outlineColor.a; },
+        [self](float value) {
+            Color faded = self->_outlineColor;
+            faded.a = value;
+            self->SetOutline(self->_outline->OutlineWidth(), faded);
+        },
+        alpha, time)
+        .SetEase(ease)
+        .SetDelay(delay)
+        .SetId(_outline.Get());
+    Tweens::To(
+        _outline.Get(), [self] { return self->_outline->OutlineWidth(); },
+        [self](float value) { self->SetOutline(value, self->_outlineColor); }, width, time)
+        .SetEase(ease)
+        .SetDelay(delay)
+        .SetId(_outline.Get());
+}
+
 void Announcer::SetPhrase(const std::string& key) {
     if (LocalizedTextComponent* localized = _localizedText.Get()) {
         localized->SetText(key, true);
@@ -67,24 +88,7 @@ void Announcer::Show(const std::string& key, float time, std::optional<Color> ou
         Color color = outlineColor.value_or(_goodOutlineColor);
         color.a = 0;
         SetOutline(_outline->OutlineWidth(), color);
-        Ref<Announcer> self = this;
-        Tweens::To(
-            _outline.Get(), [self] { return self->_outlineColor.a; },
-            [self](float alpha) {
-                Color faded = self->_outlineColor;
-                faded.a = alpha;
-                self->SetOutline(self->_outline->OutlineWidth(), faded);
-            },
-            1.0f, OutlineTime)
-            .SetEase(Ease::InQuad)
-            .SetDelay(OutlineDelay)
-            .SetId(_outline.Get());
-        Tweens::To(
-            _outline.Get(), [self] { return self->_outline->OutlineWidth(); },
-            [self](float width) { self->SetOutline(width, self->_outlineColor); }, _outlineWidth, OutlineTime)
-            .SetEase(Ease::InQuad)
-            .SetDelay(OutlineDelay)
-            .SetId(_outline.Get());
+        TweenOutline(1.0f, _outlineWidth, OutlineTime, OutlineDelay, Ease::InQuad);
     }
 
     if (time > 0)
@@ -112,22 +116,7 @@ void Announcer::Hide() {
             live->SetActive(false);
     });
     if (_outline) {
-        Ref<Announcer> self = this;
-        Tweens::To(
-            _outline.Get(), [self] { return self->_outlineColor.a; },
-            [self](float alpha) {
-                Color faded = self->_outlineColor;
-                faded.a = alpha;
-                self->SetOutline(self->_outline->OutlineWidth(), faded);
-            },
-            0.0f, HideTime)
-            .SetEase(Ease::OutQuad)
-            .SetId(_outline.Get());
-        Tweens::To(
-            _outline.Get(), [self] { return self->_outline->OutlineWidth(); },
-            [self](float width) { self->SetOutline(width, self->_outlineColor); }, 0.0f, HideTime)
-            .SetEase(Ease::OutQuad)
-            .SetId(_outline.Get());
+        TweenOutline(0.0f, 0.0f, HideTime, 0.0f, Ease::OutQuad);
     }
 }
 

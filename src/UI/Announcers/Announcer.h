@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Routine.h"
+#include "Engine/Tween/Ease.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Framework/Localization/LocalizedTextComponent.h"
 
@@ -48,6 +49,8 @@ private:
     /// A random key of keys, or an empty one when there is none.
     static std::string RandomKey(const std::vector<std::string>& keys);
     void SetOutline(float width, Color color);
+    /// Tweens the outline's alpha and width together over time seconds, after delay seconds.
+    void TweenOutline(float alpha, float width, float time, float delay, Ease ease);
 
     Ref<::Text> _text;
     /// Puts the phrases into the text in the player's language and font; without it the text gets the looked-up

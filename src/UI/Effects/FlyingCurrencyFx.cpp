@@ -138,13 +138,10 @@ void FlyingCurrencyFx::Show(int count, UiRect* parent, IParticlesPool* particles
             .SetId(&transform);
 
         image->SetColor(Color{1, 1, 1, 0});
-        Ref<UiGraphic> faded = image;
-        auto alpha = [faded] { return faded->GetColor().a; };
-        auto setAlpha = [faded](float value) { SetAlpha(*faded, value); };
         Sequence::Create()
-            .Append(Tweens::To(image, alpha, setAlpha, 1.0f, FadeTime))
+            .Append(FadeGraphic(*image, 1.0f, FadeTime))
             .AppendInterval(stagger + VisibleTime)
-            .Append(Tweens::To(image, alpha, setAlpha, 0.0f, FadeTime))
+            .Append(FadeGraphic(*image, 0.0f, FadeTime))
             .SetTarget(&transform)
             .SetId(&transform);
 

@@ -13,12 +13,7 @@ void SplashTransition::Describe(Fields<SplashTransition>& fields) {
 namespace {
 
 Tween Fade(SplashTransition& owner, Ref<UiGraphic> image, float alpha, Ease ease) {
-    return Tweens::To(
-               &*image, [image] { return image->GetColor().a; }, [image](float value) { SetAlpha(*image, value); },
-               alpha, SplashTransition::FadeTime)
-        .SetEase(ease)
-        .SetUpdate(true)
-        .SetId(&owner);
+    return FadeGraphic(*image, alpha, SplashTransition::FadeTime).SetEase(ease).SetUpdate(true).SetId(&owner);
 }
 
 } // namespace

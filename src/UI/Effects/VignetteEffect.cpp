@@ -8,11 +8,7 @@
 namespace {
 
 Tween FadeTo(UiGraphic& image, float alpha) {
-    Ref<UiGraphic> ref = &image;
-    return Tweens::To(
-               &image, [ref] { return ref->GetColor().a; }, [ref](float value) { SetAlpha(*ref, value); }, alpha,
-               VignetteEffect::AnimationDuration)
-        .SetId(&image.Owner());
+    return FadeGraphic(image, alpha, VignetteEffect::AnimationDuration).SetId(&image.Owner());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "UI/Fades/UiFades.h"
 
+#include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Graphics/UiGraphic.h"
 #include "Engine/Ui/UiGroup.h"
 #include "Framework/UI/IZorvUi.h"
@@ -35,6 +36,11 @@ void SetAlpha(UiGraphic& graphic, float alpha) {
     Color color = graphic.GetColor();
     color.a = alpha;
     graphic.SetColor(color);
+}
+
+Tween FadeGraphic(UiGraphic& graphic, float alpha, float seconds) {
+    FadeTarget fade = FadeOf(graphic);
+    return Tweens::To(&graphic, fade.alpha, fade.setAlpha, alpha, seconds);
 }
 
 void LiftBy(Transform& transform, float offset) {

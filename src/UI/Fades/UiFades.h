@@ -19,6 +19,8 @@ ZorvTools::Extensions::FadeTarget FadeOf(ZorvTools::UI::IZorvUi& element, const 
 
 /// Sets only the alpha (0..1) of the graphic's colour.
 void SetAlpha(UiGraphic& graphic, float alpha);
+/// Tweens only the alpha of the graphic's colour to alpha (0..1) over seconds; the graphic is the tween's target.
+Tween FadeGraphic(UiGraphic& graphic, float alpha, float seconds);
 
 /// Moves an element's local position by offset, as the screens lift their bottom controls over the banner.
 void LiftBy(Transform& transform, float offset);

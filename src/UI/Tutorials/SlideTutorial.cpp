@@ -6,6 +6,7 @@
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Framework/Components/Colors.h"
+#include "UI/Fades/UiFades.h"
 #include "UI/Tutorials/TutorialController.h"
 
 #include <glm/geometric.hpp>
@@ -17,15 +18,11 @@ namespace {
 
 constexpr float FadeTime = 0.2f; ///< seconds
 
-Tween FadeImage(UiImage& image, float alpha, float seconds) {
-    return Tweens::To(
-        &image, [&image] { return image.GetColor().a; },
-        [&image](float value) {
-            Color color = image.GetColor();
-            color.a = value;
-            image.SetColor(color);
-        },
-        alpha, seconds);
+/// The surface point of object's position plus offset, stored in lastKnown; lastKnown as it was once object is gone.
+Vector2 TrackPoint(const Ref<Transform>& object, Vector3 offset, Vector2& lastKnown) {
+    if (Transform* live = object.Get())
+        lastKnown = TutorialController::GameSpaceToSurfacePoint(live->Position() + offset);
+    return lastKnown;
 }
 
 } // namespace
@@ -58,10 +55,10 @@ void SlideTutorial::Show(std::shared_ptr<Params> params) {
         if (!image)
             return;
         Sequence sequence = Sequence::Create();
-        sequence.Append(FadeImage(*image, 1, FadeTime));
+        sequence.Append(FadeGraphic(*image, 1, FadeTime));
         sequence.Append(
             TweenLocalPosition(image->GetTransform(), Vector3(to.x, to.y, Z), duration).SetEase(Ease::OutQuad));
-        sequence.Append(FadeImage(*image, 0, FadeTime));
+        sequence.Append(FadeGraphic(*image, 0, FadeTime));
         sequence.AppendInterval(_pauseIntervalBeforeRepeat);
         sequence.SetLoops(-1).SetId(this).SetTarget(this);
     });
@@ -79,15 +76,11 @@ SlideTutorial::BindToObject::BindToObject(Ref<Transform> target, Vector3 fromOff
     : Target(target), FromOffset(fromOffset), ToOffset(toOffset) {}
 
 Vector2 SlideTutorial::BindToObject::GetFromPoint() {
-    if (Transform* target = Target.Get())
-        _lastKnownFrom = TutorialController::GameSpaceToSurfacePoint(target->Position() + FromOffset);
-    return _lastKnownFrom;
+    return TrackPoint(Target, FromOffset, _lastKnownFrom);
 }
 
 Vector2 SlideTutorial::BindToObject::GetToPoint() {
-    if (Transform* target = Target.Get())
-        _lastKnownTo = TutorialController::GameSpaceToSurfacePoint(target->Position() + ToOffset);
-    return _lastKnownTo;
+    return TrackPoint(Target, ToOffset, _lastKnownTo);
 }
 
 SlideTutorial::BindToPair::BindToPair(Ref<Transform> source, Ref<Transform> target, Vector3 fromOffset,
@@ -95,13 +88,9 @@ SlideTutorial::BindToPair::BindToPair(Ref<Transform> source, Ref<Transform> targ
     : Source(source), Target(target), FromOffset(fromOffset), ToOffset(toOffset) {}
 
 Vector2 SlideTutorial::BindToPair::GetFromPoint() {
-    if (Transform* source = Source.Get())
-        _lastKnownFrom = TutorialController::GameSpaceToSurfacePoint(source->Position() + FromOffset);
-    return _lastKnownFrom;
+    return TrackPoint(Source, FromOffset, _lastKnownFrom);
 }
 
 Vector2 SlideTutorial::BindToPair::GetToPoint() {
-    if (Transform* target = Target.Get())
-        _lastKnownTo = TutorialController::GameSpaceToSurfacePoint(target->Position() + ToOffset);
-    return _lastKnownTo;
+    return TrackPoint(Target, ToOffset, _lastKnownTo);
 }

@@ -4,9 +4,7 @@
 #include "Customers/AnimationStates/CustomerReactionStateSelector.h"
 #include "Customers/AnimationStates/RandomAnimationStateSelector.h"
 
-#include "Engine/Animation/Animator.h"
-#include "Engine/Scene/SceneObject.h"
-#include "Support/TestWorld.h"
+#include "Support/StateBehaviourWorld.h"
 
 #include <memory>
 #include <set>
@@ -15,49 +13,17 @@
 
 namespace {
 
-/// A behaviour of type T with the fields of its described class D read from json.
-template <class T, class D = T>
-std::shared_ptr<StateBehaviour> Configured(const char* json) {
-    auto behaviour = std::make_shared<T>();
-    EXPECT_EQ(FromJson(static_cast<D&>(*behaviour), json), "");
-    return behaviour;
-}
-
-class CustomerStateSelectorsTest : public TestWorld {
+class CustomerStateSelectorsTest : public StateBehaviourWorld {
 protected:
     /// An animator with the customer's int and bool parameters whose state "On" carries the behaviour.
     Animator& MakeAnimator(std::shared_ptr<StateBehaviour> behaviour) {
-        AnimatorController& controller = *controllers.emplace_back(std::make_unique<AnimatorController>());
+        std::vector<AnimatorParameter> parameters;
         for (const char* name : {"Idle", "IdleVariations", "Order", "OrderVariations", "Reaction", "ReactionVariations",
-                                 "ReactionType", "NegativeReaction", "NegativeReactionVariations", "Pick", "Picks"}) {
-            AnimatorParameter parameter;
-            parameter.name = name;
-            parameter.type = ParameterType::Int;
-            controller.parameters.push_back(parameter);
-        }
-        AnimatorParameter weak;
-        weak.name = "Weak";
-        weak.type = ParameterType::Bool;
-        controller.parameters.push_back(weak);
-        controller.layers.emplace_back();
-        AnimatorState off, on;
-        off.name = "Off";
-        on.name = "On";
-        on.behaviours = {std::move(behaviour)};
-        controller.layers[0].machine.states = {off, on};
-        Animator& animator = SceneObject::Create("Customer").AddComponent<Animator>();
-        animator.SetController(&controller);
-        Step();
-        return animator;
+                                 "ReactionType", "NegativeReaction", "NegativeReactionVariations", "Pick", "Picks"})
+            parameters.push_back(ParameterOf(name, ParameterType::Int));
+        parameters.push_back(ParameterOf("Weak", ParameterType::Bool));
+        return StateBehaviourWorld::MakeAnimator(std::move(behaviour), std::move(parameters), "Customer");
     }
-    void Enter(Animator& animator) {
-        animator.Play("Off");
-        Step();
-        animator.Play("On");
-        Step();
-    }
-
-    std::vector<std::unique_ptr<AnimatorController>> controllers;
 };
 
 TEST_F(CustomerStateSelectorsTest, ARandomVariantSeldomRepeatsWhileThereIsAnother) {
@@ -67,7 +33,7 @@ TEST_F(CustomerStateSelectorsTest, ARandomVariantSeldomRepeatsWhileThereIsAnothe
     std::set<int> seen;
     int previous = -1, repeats = 0;
     for (int i = 0; i < 200; ++i) {
-        Enter(animator);
+        EnterOn(animator);
         int pick = animator.GetInteger("Pick");
         repeats += pick == previous;
         seen.insert(pick);
@@ -77,7 +43,7 @@ TEST_F(CustomerStateSelectorsTest, ARandomVariantSeldomRepeatsWhileThereIsAnothe
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
     animator.SetInteger("Picks", 1);
     for (int i = 0; i < 3; ++i) {
-        Enter(animator);
+        EnterOn(animator);
         EXPECT_EQ(animator.GetInteger("Pick"), 1) << "one variant is chosen every time";
     }
 }
@@ -97,10 +63,10 @@ TEST_F(CustomerStateSelectorsTest, TheWeakPoseHasItsOwnIdleAndOrder) {
         SCOPED_TRACE(row.name);
         Animator& animator = MakeAnimator(row.selector);
         animator.SetInteger(row.count, 2);
-        Enter(animator);
+        EnterOn(animator);
         EXPECT_THAT(animator.GetInteger(row.variant), testing::AnyOf(1, 2));
         animator.SetBool("Weak", true);
-        Enter(animator);
+        EnterOn(animator);
         EXPECT_EQ(animator.GetInteger(row.variant), 7);
     }
 }
@@ -120,7 +86,7 @@ TEST_F(CustomerStateSelectorsTest, AReactionFollowsItsType) {
         animator.SetInteger(negative ? "NegativeReactionVariations" : "ReactionVariations", 2);
         for (const Row& row : rows) {
             animator.SetInteger("ReactionType", row.type);
-            Enter(animator);
+            EnterOn(animator);
             EXPECT_TRUE(row.variants.contains(animator.GetInteger(variant)))
                 << variant << " of type " << row.type << " was " << animator.GetInteger(variant)
                 << "; an unknown type keeps the last choice";

@@ -3,8 +3,7 @@
 #include "Engine/Rendering/ColorTexture.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Support/ScopedEnvironment.h"
-#include "Support/TestWorld.h"
+#include "Support/ContentWorld.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,18 +11,9 @@
 namespace {
 
 /// A world whose content folder is this folder's fixtures.
-class AnimatorContentTest : public TestWorld {
+class AnimatorContentTest : public ContentWorld {
 protected:
-    void SetUp() override {
-        _content.emplace("QUILLORY_CONTENT", (std::filesystem::path(__FILE__).parent_path() / "fixtures").string());
-    }
-    void TearDown() override {
-        _content.reset();
-        TestWorld::TearDown();
-    }
-
-private:
-    std::optional<ScopedEnvironment> _content;
+    void SetUp() override { ReadContentFrom(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
 };
 
 TEST_F(AnimatorContentTest, AControllerWrittenInContentDrivesAnAnimator) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Engine/Content/Resources.h"
-#include "Support/ScopedEnvironment.h"
-#include "Support/TestWorld.h"
+#include "Support/ContentWorld.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,16 +73,9 @@ protected:
 };
 
 /// A world whose content folder is one of the fixture folders beside this file.
-class ContentTest : public TestWorld {
+class ContentTest : public ContentWorld {
 protected:
     static std::filesystem::path Fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
 
-    void UseContent(const std::string& folder) { _content.emplace("QUILLORY_CONTENT", (Fixtures() / folder).string()); }
-    void TearDown() override {
-        _content.reset();
-        TestWorld::TearDown();
-    }
-
-private:
-    std::optional<ScopedEnvironment> _content;
+    void UseContent(const std::string& folder) { ReadContentFrom(Fixtures() / folder); }
 };

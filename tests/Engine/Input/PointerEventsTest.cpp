@@ -110,6 +110,14 @@ protected:
         screen.Add(area, object);
         return object.AddComponent<Probe>();
     }
+    /// Presses a finger on from and moves it to to, a frame each; the finger stays down.
+    int PressAndMove(Vector2 from, Vector2 to) {
+        int finger = fingers.Press(from);
+        Step();
+        fingers.Move(finger, to);
+        Step();
+        return finger;
+    }
 
     Controls& controls = Controls::Install(world);
     PointerInput& events = SceneObject::Create("Events").AddComponent<PointerInput>();
@@ -123,10 +131,7 @@ const Rect Right{500, 100, 200, 200};
 
 TEST_F(PointerEventsTest, BeginDragAfterTenPixelsIsFollowedByADragWithTheSameHitInTheSameFrame) {
     Probe& apple = Good("Apple", Left);
-    int finger = fingers.Press({150, 150});
-    Step();
-    fingers.Move(finger, {155, 155});
-    Step();
+    int finger = PressAndMove({150, 150}, {155, 155});
     EXPECT_EQ(journal, (std::vector<std::string>{"Apple:enter", "Apple:down", "Apple:potential"}))
         << "7 px is not yet a drag";
 
@@ -296,10 +301,7 @@ TEST_F(PointerEventsTest, TheFrontHitWinsAndTheInterfaceBlocksTheWorld) {
 TEST_F(PointerEventsTest, ADestroyedTargetEndsTheDragSilently) {
     Probe& apple = Good("Apple", Left);
     Good("Pear", Right);
-    int finger = fingers.Press({150, 150});
-    Step();
-    fingers.Move(finger, {200, 150});
-    Step();
+    int finger = PressAndMove({150, 150}, {200, 150});
     journal.clear();
     Destroy(apple.Owner());
     fingers.Move(finger, {250, 150});
@@ -325,10 +327,7 @@ TEST_F(PointerEventsTest, AfterAnEndDragSentByCodeTheRealReleaseSendsNone) {
     Probe& apple = Good("Apple", Left);
     PointerEvent kept;
     apple.onBeginDrag = [&](PointerEvent& event) { kept = event; };
-    int finger = fingers.Press({150, 150});
-    Step();
-    fingers.Move(finger, {200, 150});
-    Step();
+    int finger = PressAndMove({150, 150}, {200, 150});
 
     journal.clear();
     EXPECT_TRUE(SendPointerEvent(apple.Owner(), PointerEventKind::EndDrag, kept));
@@ -346,17 +345,11 @@ TEST_F(PointerEventsTest, AKeptRecordSentLaterEndsNothingOfANewerPress) {
         if (kept.press == 0)
             kept = event;
     };
-    int finger = fingers.Press({150, 150});
-    Step();
-    fingers.Move(finger, {200, 150});
-    Step();
+    int finger = PressAndMove({150, 150}, {200, 150});
     fingers.Release(finger);
     Step();
 
-    finger = fingers.Press({150, 150});
-    Step();
-    fingers.Move(finger, {200, 150});
-    Step();
+    finger = PressAndMove({150, 150}, {200, 150});
     journal.clear();
     SendPointerEvent(apple.Owner(), PointerEventKind::EndDrag, kept);
     fingers.Release(finger);
@@ -372,20 +365,14 @@ TEST_F(PointerEventsTest, SwitchingTheEventsOffBlocksEverythingAndCancelsThePres
     Step();
     fingers.MouseUp();
     Step();
-    int finger = fingers.Press({160, 160});
-    Step();
-    fingers.Move(finger, {220, 160});
-    Step();
+    int finger = PressAndMove({160, 160}, {220, 160});
     fingers.Release(finger);
     Step();
     EXPECT_TRUE(journal.empty());
 
     events.SetEnabled(true);
     Step();
-    finger = fingers.Press({150, 150});
-    Step();
-    fingers.Move(finger, {200, 150});
-    Step();
+    finger = PressAndMove({150, 150}, {200, 150});
     journal.clear();
     events.SetEnabled(false);
     Step();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -169,3 +170,10 @@ TEST(Numbers, AGermanLocaleChangesNothing) {
 }
 
 } // namespace
+
+TEST(Numbers, HexDigitValueReadsEitherCaseAndRefusesTheRest) {
+    const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'F', 15}, {'f', 15},
+                                          {'g', -1}, {'G', -1}, {' ', -1}, {'/', -1}, {':', -1}};
+    for (auto [c, value] : cases)
+        EXPECT_EQ(HexDigitValue(c), value) << c;
+}

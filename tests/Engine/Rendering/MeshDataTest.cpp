@@ -83,3 +83,24 @@ TEST(MeshData, IsConsistentRejectsStrayIndicesAndShortAttributes) {
     mesh.normals.pop_back();
     EXPECT_FALSE(mesh.IsConsistent());
 }
+
+TEST(MeshData, UnionSpansBothBoxesAndPassesOverAnEmptyOne) {
+    const MeshBounds empty;
+    const MeshBounds low{{0, 0, 0}, {1, 1, 1}};
+    const MeshBounds high{{2, -1, 0.5f}, {3, 0.5f, 4}};
+    struct Case {
+        const char* name;
+        MeshBounds a, b, expected;
+    };
+    const Case cases[] = {
+        {"empty first", empty, low, low},
+        {"empty second", low, empty, low},
+        {"apart", low, high, {{0, -1, 0}, {3, 1, 4}}},
+    };
+    for (const Case& row : cases) {
+        const MeshBounds joined = Union(row.a, row.b);
+        EXPECT_EQ(joined.min, row.expected.min) << row.name;
+        EXPECT_EQ(joined.max, row.expected.max) << row.name;
+    }
+    EXPECT_TRUE(Union(empty, empty).IsEmpty());
+}

@@ -8,8 +8,7 @@
 #include "Engine/Rendering/ModelRecipeJson.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Support/ScopedEnvironment.h"
-#include "Support/TestWorld.h"
+#include "Support/ContentWorld.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,19 +17,11 @@
 namespace {
 
 /// A world that reads one of this folder's content fixtures.
-class RenderingContentTest : public TestWorld {
+class RenderingContentTest : public ContentWorld {
 protected:
     void UseContent(const std::string& folder) {
-        auto fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / folder;
-        _content.emplace("QUILLORY_CONTENT", fixtures.string());
+        ReadContentFrom(std::filesystem::path(__FILE__).parent_path() / "fixtures" / folder);
     }
-    void TearDown() override {
-        _content.reset();
-        TestWorld::TearDown();
-    }
-
-private:
-    std::optional<ScopedEnvironment> _content;
 };
 
 TEST_F(RenderingContentTest, AModelIsAMeshAssetBuiltOnceForEachName) {

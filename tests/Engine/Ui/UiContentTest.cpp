@@ -4,8 +4,7 @@
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/Text/TextFont.h"
-#include "Support/ScopedEnvironment.h"
-#include "Support/TestWorld.h"
+#include "Support/ContentWorld.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,19 +12,9 @@
 namespace {
 
 /// A world whose content folder is this folder's fixtures.
-class UiContentTest : public TestWorld {
+class UiContentTest : public ContentWorld {
 protected:
-    void SetUp() override {
-        std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
-        _content.emplace("QUILLORY_CONTENT", fixtures.string());
-    }
-    void TearDown() override {
-        _content.reset();
-        TestWorld::TearDown();
-    }
-
-private:
-    std::optional<ScopedEnvironment> _content;
+    void SetUp() override { ReadContentFrom(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
 };
 
 TEST_F(UiContentTest, ADialogWrittenInContentIsLaidOutOnItsCanvas) {

@@ -7,6 +7,7 @@
 #include "Engine/System/TempFolder.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Support/TestWorld.h"
+#include "Support/TextLines.h"
 
 #include <memory>
 #include <string>
@@ -66,13 +67,7 @@ protected:
         return Callback<bool>(&owner, [this](bool earned) { earnedResults.push_back(earned); });
     }
     /// The advert lines that reached the publisher's analytics, one per request, offer or banner change.
-    std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        std::string text = ReadText(folder / AnalyticsLog::FileName);
-        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            lines.push_back(text.substr(start, end - start));
-        return lines;
-    }
+    std::vector<std::string> Lines() { return FinishedLines(ReadText(folder / AnalyticsLog::FileName)); }
 
     TempFolder folder;
     PublisherSdk* sdk = nullptr;

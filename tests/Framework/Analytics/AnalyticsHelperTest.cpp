@@ -4,6 +4,7 @@
 #include "Platform/Publisher/AnalyticsLog.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Support/TestWorld.h"
+#include "Support/TextLines.h"
 
 #include <memory>
 #include <set>
@@ -40,13 +41,7 @@ protected:
 
     /// Every line written so far; each call returns only the lines since the last one.
     std::vector<std::string> NewLines() {
-        std::string text = ReadText(folder / AnalyticsLog::FileName);
-        std::vector<std::string> lines;
-        size_t start = read;
-        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            lines.push_back(text.substr(start, end - start));
-        read = start;
-        return lines;
+        return FinishedLines(ReadText(folder / AnalyticsLog::FileName), read, &read);
     }
 
     TempFolder folder;

@@ -1,8 +1,8 @@
 #include "Engine/Tween/Tweens.h"
 #include "Framework/DesignerReference.h"
 #include "Items/Boxes/BoxTable.h"
+#include "Items/Boxes/CandiesTargetBox.h"
 #include "Items/Boxes/OrderTray.h"
-#include "MiniGames/Sweets/CandiesTargetBox.h"
 
 #include <fmt/format.h>
 
@@ -138,7 +138,7 @@ TEST_F(BoxKindsTest, TheSweetsBoxFillsWithSmallCopiesOfTheSortedCandiesAtOnceOrA
 
     for (float delay : {0.0f, 0.5f}) {
         const size_t before = boxObject.GetTransform().ChildCount();
-        sweets.StartRoutine(sweets.PrepareBoxForCustomer(sorted, delay));
+        sweets.PrepareBoxForCustomer(sorted, delay);
         if (delay > 0) {
             EXPECT_EQ(boxObject.GetTransform().ChildCount(), before) << "nothing before the delay";
             StepSeconds(0.55);
@@ -146,7 +146,7 @@ TEST_F(BoxKindsTest, TheSweetsBoxFillsWithSmallCopiesOfTheSortedCandiesAtOnceOrA
         ASSERT_EQ(boxObject.GetTransform().ChildCount(), before + 2) << delay;
         for (size_t i = 0; i < 2; ++i) {
             Transform& copy = boxObject.GetTransform().Child(before + i);
-            EXPECT_EQ(copy.LocalScale(), Vector3(CandiesTargetBox::SpawnedCandyScale));
+            EXPECT_EQ(copy.LocalScale(), Vector3(CandiesTargetBox::CandyScale));
             const Vector3 kept = boxObject.GetTransform().InverseTransformPoint(sorted[i]->GetTransform().Position());
             EXPECT_LT(Distance(copy.LocalPosition(), kept + Vector3(0, 0.5f, 3)), 1e-4f)
                 << "the candy's place, moved by where the anchor stands";

@@ -2,8 +2,6 @@
 #include "Data/Settings/GameSettings.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/System/StoredSettings.h"
-#include "Engine/System/TempFolder.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphics/UiImage.h"
 #include "Engine/Ui/UiRect.h"
@@ -13,6 +11,7 @@
 #include "Items/Services/ILevelFlow.h"
 #include "Items/Support/GeneratorsWorld.h"
 #include "Items/Tables/SeparatedGeneratorsTable.h"
+#include "Support/TempStoredSettings.h"
 #include "UI/Tutorials/ClickTutorial.h"
 #include "UI/Tutorials/MultipleDragTutorialTableModule.h"
 #include "UI/Tutorials/SlideTutorial.h"
@@ -47,18 +46,9 @@ public:
 };
 REGISTER_COMPONENT(RackTable, SeparatedGeneratorsTable);
 
-class SavedState {
-public:
-    SavedState() { StoredSettings::SetCurrent(std::make_unique<StoredSettings>(folder.Path())); }
-    ~SavedState() { StoredSettings::SetCurrent(nullptr); }
-
-private:
-    TempFolder folder;
-};
-
 /// A level on a table of two generators whose goods come in a wave a second after play begins, a crate that wants
 /// apples, and the tutorial canvas with its tap and slide hints.
-class TableHintsTest : private SavedState, public GeneratorsWorld {
+class TableHintsTest : private TempStoredSettings, public GeneratorsWorld {
 protected:
     TableHintsTest() {
         crate = Spawn("Crate", {-3, 0, 1}).TryGetModule<BaseBox>();

@@ -4,31 +4,19 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/System/StoredSettings.h"
-#include "Engine/System/TempFolder.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Support/GeneratorsWorld.h"
 #include "Items/Tables/ConstantItemsCountTable.h"
 #include "Items/Tables/ItemsSizeBasedTable.h"
 #include "Items/Tables/SingleGeneratorTable.h"
+#include "Support/TempStoredSettings.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
 
-/// Stored settings in a temporary folder, made before the world and gone after it, since the world saves the game
-/// state as it ends.
-class SavedState {
-public:
-    SavedState() { StoredSettings::SetCurrent(std::make_unique<StoredSettings>(folder.Path())); }
-    ~SavedState() { StoredSettings::SetCurrent(nullptr); }
-
-private:
-    TempFolder folder;
-};
-
-class TablesTest : private SavedState, public GeneratorsWorld {
+class TablesTest : private TempStoredSettings, public GeneratorsWorld {
 protected:
     TablesTest() {
         Stock("Melon", ItemCategory::Fruits);

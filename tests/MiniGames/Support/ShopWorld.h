@@ -5,34 +5,22 @@
 #include "Data/Save/GameSaveData.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/System/StoredSettings.h"
-#include "Engine/System/TempFolder.h"
 #include "Framework/DesignerReference.h"
 #include "Items/Item.h"
 #include "Items/Support/FakeItemsGameData.h"
 #include "Items/Tables/Table.h"
 #include "Managers/TablesManager.h"
 #include "Managers/TargetBoxesManager.h"
+#include "Support/TempStoredSettings.h"
 #include "Support/TestWorld.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-/// Stored settings in a temporary folder, made before the world and gone after it, since the world saves the game
-/// state as it ends.
-class ShopSavedState {
-public:
-    ShopSavedState() { StoredSettings::SetCurrent(std::make_unique<StoredSettings>(folder.Path())); }
-    ~ShopSavedState() { StoredSettings::SetCurrent(nullptr); }
-
-private:
-    TempFolder folder;
-};
-
 /// The shipped catalogue and tables in a world with real physics: a tables manager that knows the sweets, candy
 /// shovel and plain counters, and a boxes manager placed in front of the counter as the level scene places it.
-class ShopWorld : private ShopSavedState, public TestWorld {
+class ShopWorld : private TempStoredSettings, public TestWorld {
 protected:
     ShopWorld() {
         ItemsLibrary& library = *ItemsLibrary::Instance();

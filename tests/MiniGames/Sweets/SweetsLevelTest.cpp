@@ -2,7 +2,7 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Transform.h"
 #include "Items/Actions/ExtendedCollectAction.h"
-#include "MiniGames/Sweets/CandiesTargetBox.h"
+#include "Items/Boxes/CandiesTargetBox.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Generators/ItemsGenerator.h"
 #include "Items/InputModules/SimpleTapModule.h"
@@ -151,9 +151,9 @@ TEST_F(SweetsLevelTest, TheCandiesBoxShowsSmallCopiesOfTheCollectedCandiesAtOnce
     for (const char* name : {"Candy", "Lollipop"})
         collected.push_back(Resources::Instantiate(name).GetComponent<Item>());
     const size_t before = box.GetTransform().ChildCount();
-    box.StartRoutine(box.PrepareBoxForCustomer(collected, 0));
+    box.PrepareBoxForCustomer(collected, 0);
     ASSERT_EQ(box.GetTransform().ChildCount(), before + 2);
-    EXPECT_EQ(box.GetTransform().Child(before).LocalScale(), Vector3(CandiesTargetBox::SpawnedCandyScale));
+    EXPECT_EQ(box.GetTransform().Child(before).LocalScale(), Vector3(CandiesTargetBox::CandyScale));
 }
 
 TEST(LevelSettingTest, MakesANewLevelOfTheOrdersKind) {

@@ -11,6 +11,7 @@
 
 #include "Engine/System/TempFolder.h"
 #include "Support/TestWorld.h"
+#include "Support/TextLines.h"
 
 using testing::ElementsAre;
 using testing::FloatNear;
@@ -74,13 +75,7 @@ protected:
         sdk = &PublisherSdk::Install(world, folder.Path());
         sdk->Initialise({});
     }
-    std::vector<std::string> AdvertLines() {
-        std::vector<std::string> lines;
-        std::string text = ReadText(folder / AnalyticsLog::FileName);
-        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            lines.push_back(text.substr(start, end - start));
-        return lines;
-    }
+    std::vector<std::string> AdvertLines() { return FinishedLines(ReadText(folder / AnalyticsLog::FileName)); }
 
     TempFolder folder;
     PublisherSdk* sdk = nullptr;

@@ -11,6 +11,7 @@
 
 #include "Engine/System/TempFolder.h"
 #include "Support/TestWorld.h"
+#include "Support/TextLines.h"
 
 using testing::ElementsAre;
 using testing::Le;
@@ -19,11 +20,9 @@ namespace {
 
 std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::string text = ReadText(file);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "the last line is not finished";
+    size_t next = 0;
+    std::vector<std::string> lines = FinishedLines(text, 0, &next);
+    EXPECT_EQ(next, text.size()) << "the last line is not finished";
     return lines;
 }
 

@@ -54,14 +54,14 @@ TEST_F(TargetCountersTest, AFollowedBoxIsLeftAloneAfterDeinitAndTheCopyIsReplace
     TargetBox& box = Box({"Apple", "Apple"});
     IconTargetCounter& counter = Counter();
     counter.InitWith(box, Template("Apple"), 2, 0);
-    Item* firstCopy = counter.ItemIcon();
-    EXPECT_EQ(counter.GetItem(), firstCopy) << "the counter's good is its interface copy";
+    Ref<Item> firstCopy = counter.ItemIcon();
+    EXPECT_EQ(counter.GetItem(), firstCopy.Get()) << "the counter's good is its interface copy";
     EXPECT_EQ(firstCopy->Owner().Layer(), 5);
 
     counter.InitWith(box, Template("Cherry"), 1, 0);
     Step();
     EXPECT_EQ(counter.ItemIcon()->Name(), "Cherry");
-    EXPECT_EQ(Ref<Item>(firstCopy).Get(), nullptr);
+    EXPECT_EQ(firstCopy.Get(), nullptr);
 
     counter.Deinit();
     Collect(box, "Apple");

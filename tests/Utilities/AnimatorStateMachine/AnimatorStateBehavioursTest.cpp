@@ -1,10 +1,8 @@
 #include "Utilities/AnimatorStateMachine/AnimatorParameterResetter.h"
 #include "Utilities/AnimatorStateMachine/AnimatorRandomizer.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Math/Random.h"
-#include "Engine/Scene/SceneObject.h"
-#include "Support/TestWorld.h"
+#include "Support/StateBehaviourWorld.h"
 
 #include <memory>
 #include <set>
@@ -15,49 +13,17 @@ using namespace Quib::AnimatorStateMachine;
 
 namespace {
 
-AnimatorParameter ParameterOf(std::string name, ParameterType type) {
-    AnimatorParameter parameter;
-    parameter.name = std::move(name);
-    parameter.type = type;
-    return parameter;
-}
-
-/// A behaviour of type T with its fields read from json.
-template <class T>
-std::shared_ptr<StateBehaviour> Configured(const char* json) {
-    auto behaviour = std::make_shared<T>();
-    EXPECT_EQ(FromJson(*behaviour, json), "");
-    return behaviour;
-}
-
-class AnimatorStateBehavioursTest : public TestWorld {
+class AnimatorStateBehavioursTest : public StateBehaviourWorld {
 protected:
     /// An animator whose state "On" carries the behaviour, beside a state "Off" to leave it for.
     Animator& MakeAnimator(std::shared_ptr<StateBehaviour> behaviour) {
-        AnimatorController& controller = *controllers.emplace_back(std::make_unique<AnimatorController>());
-        controller.parameters = {
-            ParameterOf("Angry", ParameterType::Bool),      ParameterOf("AngryVariant", ParameterType::Int),
-            ParameterOf("CalmVariant", ParameterType::Int), ParameterOf("Flag", ParameterType::Bool),
-            ParameterOf("Count", ParameterType::Int),       ParameterOf("Speed", ParameterType::Float)};
-        controller.layers.emplace_back();
-        AnimatorState off, on;
-        off.name = "Off";
-        on.name = "On";
-        on.behaviours = {std::move(behaviour)};
-        controller.layers[0].machine.states = {off, on};
-        Animator& animator = SceneObject::Create("Robot").AddComponent<Animator>();
-        animator.SetController(&controller);
-        Step();
-        return animator;
+        return StateBehaviourWorld::MakeAnimator(
+            std::move(behaviour),
+            {ParameterOf("Angry", ParameterType::Bool), ParameterOf("AngryVariant", ParameterType::Int),
+             ParameterOf("CalmVariant", ParameterType::Int), ParameterOf("Flag", ParameterType::Bool),
+             ParameterOf("Count", ParameterType::Int), ParameterOf("Speed", ParameterType::Float)},
+            "Robot");
     }
-    void EnterOn(Animator& animator) {
-        animator.Play("Off");
-        Step();
-        animator.Play("On");
-        Step();
-    }
-
-    std::vector<std::unique_ptr<AnimatorController>> controllers;
 };
 
 TEST_F(AnimatorStateBehavioursTest, ARandomizerDrawsTheSelectorOfTheFirstConditionThatHolds) {
