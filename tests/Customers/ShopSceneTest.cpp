@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Platform/Publisher/PublisherSdk.h"
 #include "Support/TestWorld.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +21,7 @@ constexpr float CounterTop = 6.5f;
 Scene& LoadShop(World& world) {
     Controls::Install(world);
     Resources::InstallSceneBuilder(world);
+    PublisherSdk::Install(world, {});
     return world.LoadScene("scenes/Shop");
 }
 
