@@ -47,7 +47,11 @@ bool LocalizedTextComponent::SetText(const std::string& key, bool force, std::op
     }
     if (!text.GetText().empty() && !LocalizationHelper::HasLocalizedMessage(key))
         return false;
-    text.SetFontFile(_forceEnglishView ? LocalizationHelper::DefaultFont() : LocalizationHelper::CurrentFont());
+    // A helper that names no font for the language leaves the text in the font it was drawn with.
+    if (const std::string& font =
+            _forceEnglishView ? LocalizationHelper::DefaultFont() : LocalizationHelper::CurrentFont();
+        !font.empty())
+        text.SetFontFile(font);
     const std::string found =
         value ? LocalizationHelper::GetLocalizedString(key, *value) : LocalizationHelper::GetLocalizedString(key);
     text.SetText(ToLocalizedUpper(found, _isUpperCase));

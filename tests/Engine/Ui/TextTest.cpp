@@ -109,6 +109,20 @@ TEST_F(TextTest, WrapsAtTheWidthAndShrinksToFitBetweenItsSizes) {
     EXPECT_EQ(text.DrawnSize(), 80.0f) << "short text takes the largest size";
 }
 
+TEST_F(TextTest, AFontThatIsNotInstalledIsDrawnInTheDefaultOneWithOneWarning) {
+    Text& expected = AddText({0, 0, 400, 100}, "Coins", 60);
+    Text& text = AddText({0, 0, 400, 100}, "Coins", 60);
+    text.SetFontFile("NoSuchFont.otf");
+    EXPECT_EQ(text.PreferredSize(), expected.PreferredSize());
+    text.SetText("Coins and gems");
+    EXPECT_GT(text.PreferredSize().x, expected.PreferredSize().x);
+    std::vector<LogEntry> entries = log.Entries();
+    auto warnings = std::count_if(entries.begin(), entries.end(), [](const LogEntry& entry) {
+        return entry.level == LogLevel::Warning && entry.text.find("NoSuchFont.otf") != std::string::npos;
+    });
+    EXPECT_EQ(warnings, 1);
+}
+
 TEST_F(TextTest, PreferredSizeIsKnownWhileInactive) {
     Text& text = AddText({0, 0, 400, 100}, "Coins", 60);
     Vector2 active = text.PreferredSize();

@@ -69,6 +69,16 @@ TEST_F(LocalizedTextTest, StartingPutsInTheKeysTextInTheLanguagesFont) {
     }
 }
 
+TEST_F(LocalizedTextTest, AHelperThatNamesNoFontsLeavesTheTextInItsOwnFont) {
+    SceneObject* helper = world.FindObject("Localization");
+    ASSERT_NE(helper, nullptr);
+    world.DestroyImmediate(*helper);
+    SceneObject::Create("Localization").AddComponent<LocalizationHelper>();
+    LocalizedTextComponent& component = Add(R"({"_key": "play"})");
+    EXPECT_EQ(TextOf(component).GetText(), "играть");
+    EXPECT_EQ(TextOf(component).FontFile(), TextFont::DefaultFile);
+}
+
 TEST_F(LocalizedTextTest, AnotherTextGoesInOnlyWhenForcedAndABlankForcedKeyClears) {
     LocalizedTextComponent& component = Add(R"({"_key": "play"})");
     EXPECT_FALSE(component.SetText("coins"));

@@ -1,8 +1,10 @@
 #include "Engine/Ui/Text/Text.h"
 
+#include "Engine/Core/RunState.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GameScreen.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/System/Log.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout/LayoutRebuild.h"
 #include "Engine/Ui/Text/TextFont.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 REGISTER_COMPONENT(Text, UiGraphic);
 
@@ -102,7 +105,17 @@ void Text::SetShadow(Vector2 offset, Color color) {
 }
 
 TextFont& Text::Font() const {
-    return TextFont::Get(_fontFile);
+    if (_fontFile == TextFont::DefaultFile)
+        return TextFont::Get(_fontFile);
+    try {
+        return TextFont::Get(_fontFile);
+    } catch (const std::runtime_error& missing) {
+        // A text named a font that is not installed: it is drawn in the default one rather than not at all.
+        static RunStatic<std::set<std::string>> warned;
+        if (warned->insert(_fontFile).second)
+            Log::Warning("{}; texts in it are drawn in {}", missing.what(), TextFont::DefaultFile);
+        return TextFont::Get(TextFont::DefaultFile);
+    }
 }
 
 float Text::DrawnSize() const {
