@@ -8,6 +8,7 @@
 #include "Framework/Extensions/TweenExtensions.h"
 #include "Items/Item.h"
 #include "Items/Modules/Data/BoxPairsSizeDataModule.h"
+#include "Sound/SoundQuibger.h"
 
 #include <cmath>
 
@@ -20,6 +21,8 @@ constexpr float RemoveBounceGrowth = 1.1f;
 
 void BoxPairsContainer::Describe(Fields<BoxPairsContainer>& fields) {
     fields.Add("_lid", &BoxPairsContainer::_lid);
+    fields.Add("_openSound", &BoxPairsContainer::_openSound);
+    fields.Add("_closeSound", &BoxPairsContainer::_closeSound);
 }
 
 bool BoxPairsContainer::IsCollected() const {
@@ -70,17 +73,20 @@ void BoxPairsContainer::Open() {
     if (IsOpen)
         return;
     IsOpen = true;
-    SwingLid(Vector3(Side == 0 ? LidOpenAngle : -LidOpenAngle, 0, 0));
+    SwingLid(Vector3(Side == 0 ? LidOpenAngle : -LidOpenAngle, 0, 0), _openSound);
 }
 
 void BoxPairsContainer::Close() {
     if (!IsOpen)
         return;
     IsOpen = false;
-    SwingLid(Vector3(0));
+    SwingLid(Vector3(0), _closeSound);
 }
 
-void BoxPairsContainer::SwingLid(Vector3 degrees) {
+void BoxPairsContainer::SwingLid(Vector3 degrees, const Ref<SoundClip>& sound) {
+    if (sound)
+        if (Quib::SoundQuibger::SoundQuibger* quibger = Quib::SoundQuibger::SoundQuibger::Instance())
+            quibger->PlaySfx(sound);
     Transform* lid = _lid.Get();
     if (!lid)
         return;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Items/InputItemModule.h"
 
+class SoundClip;
 class Transform;
 
 /// One lidded box of the pairs game: it hides a copy of a good, opens and closes its lid, and reports taps on
@@ -50,7 +51,9 @@ protected:
 
 private:
     void HingeLidOnOuterEdge();
-    void SwingLid(Vector3 degrees);
+    void SwingLid(Vector3 degrees, const Ref<SoundClip>& sound);
 
     Ref<Transform> _lid;
+    Ref<SoundClip> _openSound; ///< played as the lid swings open; none is silent
+    Ref<SoundClip> _closeSound;
 };
