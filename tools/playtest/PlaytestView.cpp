@@ -228,8 +228,8 @@ std::vector<PlaytestPairBox> PlaytestView::PairBoxes() {
     Table* table = game && game->TableManager() ? game->TableManager()->GetTable() : nullptr;
     if (!table || !camera)
         return boxes;
-    // The middle of a box's front, which the camera sees whether its lid is open or shut.
-    const Vector3 front{-0.3f, 0.35f, 0};
+    // The middle of a box's top, which the camera sees whether its lid is open or shut.
+    const Vector3 top{0, 0.6f, 0};
     for (const Ref<ItemsGenerator>& generator : table->GetItemsGenerators()) {
         if (!generator)
             continue;
@@ -239,7 +239,7 @@ std::vector<PlaytestPairBox> PlaytestView::PairBoxes() {
             if (!box || item->IsCollected() || item->Layer() == BoxPairsContainer::RemovedLayer ||
                 !item->Owner().ActiveInHierarchy())
                 continue;
-            std::optional<Vector2> point = PointOf(item->GetTransform().TransformPoint(front), *camera);
+            std::optional<Vector2> point = PointOf(item->GetTransform().TransformPoint(top), *camera);
             if (!point)
                 continue;
             const Item* hidden = box->TargetItem.Get();

@@ -84,6 +84,7 @@ TEST_F(BoxPairsLevelTest, EveryGoodIsHiddenTwiceInAFullGridOfTwoRows) {
         SCOPED_TRACE(names.size());
         Play(Order(Setting::BoxPairs, names, CustomersOrder::SortMode::ManualBoxesInit));
         const auto boxes = Boxes();
+        const Vector2 cell = table->Generator()->GridCellSize();
         ASSERT_EQ(boxes.size(), names.size() * 2) << "no filler goods, whatever the trash count";
         std::map<std::string, int> hidden;
         std::set<std::pair<int, int>> cells;
@@ -91,8 +92,12 @@ TEST_F(BoxPairsLevelTest, EveryGoodIsHiddenTwiceInAFullGridOfTwoRows) {
             ++hidden[box->TargetItem->Name()];
             const Vector3 at = box->GetTransform().LocalPosition();
             EXPECT_EQ(box->Side, at.z > 0 ? 0 : 1) << "side 0 is the row at positive z";
-            EXPECT_FLOAT_EQ(std::abs(at.z), 0.6f);
-            cells.insert({int(std::lround(at.x / 1.2f * 2)), box->Side});
+            EXPECT_FLOAT_EQ(std::abs(at.z), cell.x * 0.5f);
+            const float column = at.x / cell.y + float(names.size() - 1) * 0.5f;
+            EXPECT_NEAR(column, std::round(column), 1e-4f) << "columns are a whole cell apart";
+            EXPECT_GE(std::lround(column), 0);
+            EXPECT_LT(std::lround(column), long(names.size()));
+            cells.insert({int(std::lround(column)), box->Side});
             EXPECT_TRUE(box->TargetItem->IsKinematic()) << "posed goods rest still in their boxes";
             EXPECT_EQ(box->TargetItem->GetTransform().Parent(), &box->GetTransform());
         }
