@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(BoxPairsLevelTest, EveryGoodIsHiddenTwiceInAFullGridOfTwoRows) {
-    const std::vector<std::initializer_list<const char*>> orders = {
+    const std::vector<std::vector<const char*>> orders = {
         {"TeddyBear"},
         {"TeddyBear", "ToyCar", "RubberDuck"},
         {"TeddyBear", "ToyCar", "RubberDuck", "ToyRobot", "SpinningTop"},

@@ -53,6 +53,10 @@ protected:
     /// An order part of the kind wanting these catalogue goods, one entry per piece.
     static CustomersOrder Order(CustomersOrder::TargetSetting setting, std::initializer_list<const char*> names,
                                 CustomersOrder::SortMode sorting = CustomersOrder::SortMode::OneItemOneBox) {
+        return Order(setting, std::vector<const char*>(names), sorting);
+    }
+    static CustomersOrder Order(CustomersOrder::TargetSetting setting, const std::vector<const char*>& names,
+                                CustomersOrder::SortMode sorting = CustomersOrder::SortMode::OneItemOneBox) {
         std::vector<CatalogueGood> goods;
         for (const char* name : names)
             goods.push_back(&Good(name));
