@@ -4,6 +4,7 @@
 
 #include "Data/Settings/GameSettings.h"
 #include "Data/Settings/InputModuleType.h"
+#include "Engine/Input/PhysicsPicker.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -191,10 +192,12 @@ std::vector<PlaytestGood> PlaytestView::Goods() {
         std::optional<Vector2> point = PointOf(item->GetTransform().Position(), *camera);
         if (!point)
             continue;
-        goods.push_back({entry, item->Id(), *point, {}, Vector2(0)});
+        goods.push_back({entry, item->Id(), *point, {}, Vector2(0), IsTouchable(*item, *point, *camera)});
     }
-    std::stable_sort(goods.begin(), goods.end(),
-                     [](const PlaytestGood& a, const PlaytestGood& b) { return a.point.y < b.point.y; });
+    // Goods a finger can take come first, the lowest on the screen first.
+    std::stable_sort(goods.begin(), goods.end(), [](const PlaytestGood& a, const PlaytestGood& b) {
+        return a.touchable != b.touchable ? a.touchable : a.point.y < b.point.y;
+    });
     // A box that wants two more of a good is given the two lowest; any further copy is not wanted.
     std::vector<std::vector<Guid>> left;
     for (TargetBox* box : boxes)
@@ -311,6 +314,16 @@ std::optional<Vector2> PlaytestView::PointOf(Vector3 world, const Camera& camera
     if (screen.z < camera.NearPlane() || screen.z > camera.FarPlane() || !OnScreen(point))
         return std::nullopt;
     return point;
+}
+
+bool PlaytestView::IsTouchable(const Item& item, Vector2 point, const Camera& camera) {
+    // A good under another one, or behind a box's wall, is seen but not reached: a finger there takes the other.
+    auto* picker = camera.Owner().GetComponent<PhysicsPicker>();
+    if (!picker)
+        return true;
+    std::optional<PointerHit> hit = picker->Raycast(point);
+    SceneObject* touched = hit ? hit->object.Get() : nullptr;
+    return touched && touched->GetComponentInParent<Item>(true) == &item;
 }
 
 Camera* PlaytestView::PlayCamera() {

@@ -44,6 +44,8 @@ struct PlaytestGood {
     Vector2 point{0};
     Ref<TargetBox> box; ///< an open box that still wants it; empty when no box does
     Vector2 boxPoint{0}; ///< where that box shows
+    /// Whether a finger at the point takes this good; false when another good or a box's wall lies in front.
+    bool touchable = true;
 };
 
 /// A lidded box of the pairs game, where it shows on the game screen.
@@ -108,6 +110,8 @@ public:
     static std::optional<Vector2> PointOf(Vector3 world, const Camera& camera);
     /// The camera that shows the shop and its goods.
     static Camera* PlayCamera();
+    /// Whether a finger at that point of the screen would take the good, and not something in front of it.
+    static bool IsTouchable(const Item& item, Vector2 point, const Camera& camera);
 
 private:
     static SceneObject* ScreenRoot(PlaytestScreen screen);

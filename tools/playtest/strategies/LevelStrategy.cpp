@@ -14,9 +14,18 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
     return nullptr;
 }
 
+Vector2 LevelStrategy::ClearingPoint(Vector2 point) {
+    // Whatever lies on top of the good is pushed sideways, towards the middle of the screen, and a little down the
+    // table: the far edge and the sides are where goods pile up.
+    const float side = point.x < PlaytestView::ScreenSize.x / 2 ? 1.0f : -1.0f;
+    return point + Vector2(side * ClearingDragPixels, -ClearingDragPixels / 2);
+}
+
 void LevelStrategy::Move(const PlaytestGood& good, bool tapMode, Hands& hands) {
     if (tapMode)
         hands.Tap(good.point);
+    else if (!good.touchable)
+        hands.Drag(good.point, ClearingPoint(good.point), DragFrames, DragHold);
     else
         hands.Drag(good.point, good.boxPoint, DragFrames, DragHold);
 }
