@@ -1,6 +1,8 @@
 #include "MiniGames/LevelSetting.h"
 
 #include "MiniGames/OldSortingLevel.h"
+#include "MiniGames/Refrigerator/HorrorRefrigeratorLevel.h"
+#include "MiniGames/Scales/ScalesLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
 #include "MiniGames/Sweets/SweetsSortingLevel.h"
 
@@ -11,6 +13,12 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SweetsSortingLevel>();
     case Setting::CandyShovel:
         return std::make_unique<CandyShovelLevel>();
+    case Setting::Refrigerator:
+        return std::make_unique<RefrigeratorLevel>();
+    case Setting::HorrorRefrigerator:
+        return std::make_unique<HorrorRefrigeratorLevel>();
+    case Setting::Scales:
+        return std::make_unique<ScalesLevel>();
     default:
         return std::make_unique<OldSortingLevel>();
     }

@@ -10,6 +10,8 @@
 #include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
+#include "UI/MenuBoard/Composers/RefrigeratorMenuComposer.h"
+#include "UI/MenuBoard/Composers/ScalesMenuComposer.h"
 #include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
 
 REGISTER_COMPONENT(MenuBoard, Component);
@@ -31,6 +33,11 @@ std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
     case Setting::SushiCircle:
     case Setting::Donuts:
         return std::make_unique<BigNamelessItemsMenuComposer>(order);
+    case Setting::Refrigerator:
+    case Setting::HorrorRefrigerator:
+        return std::make_unique<RefrigeratorMenuComposer>(order);
+    case Setting::Scales:
+        return std::make_unique<ScalesMenuComposer>(order);
     default:
         return std::make_unique<LimitedMenuComposer>(order);
     }
