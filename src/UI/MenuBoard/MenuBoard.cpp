@@ -34,7 +34,6 @@ std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
     case Setting::Donuts:
         return std::make_unique<BigNamelessItemsMenuComposer>(order);
     case Setting::Refrigerator:
-    case Setting::HorrorRefrigerator:
         return std::make_unique<RefrigeratorMenuComposer>(order);
     case Setting::Scales:
         return std::make_unique<ScalesMenuComposer>(order);

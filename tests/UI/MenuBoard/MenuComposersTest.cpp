@@ -4,6 +4,8 @@
 #include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
+#include "UI/MenuBoard/Composers/RefrigeratorMenuComposer.h"
+#include "UI/MenuBoard/Composers/ScalesMenuComposer.h"
 #include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
 #include "UI/MenuBoard/MenuBoard.h"
 
@@ -148,6 +150,8 @@ TEST_F(MenuComposersTest, TheBoardChoosesTheComposerByTheTargetSetting) {
         {Setting::TrashRoom, typeid(SpoiledMenuComposer)},
         {Setting::SushiCircle, typeid(BigNamelessItemsMenuComposer)},
         {Setting::Donuts, typeid(BigNamelessItemsMenuComposer)},
+        {Setting::Scales, typeid(ScalesMenuComposer)},
+        {Setting::Refrigerator, typeid(RefrigeratorMenuComposer)},
         {Setting::Sweets, typeid(LimitedMenuComposer)},
         {Setting::CandyShovel, typeid(LimitedMenuComposer)},
         {Setting::BaseBoxes, typeid(LimitedMenuComposer)},

@@ -1,6 +1,8 @@
 #include "playtest/strategies/LevelStrategy.h"
 
 #include "playtest/strategies/CandyShovelStrategy.h"
+#include "playtest/strategies/RefrigeratorStrategy.h"
+#include "playtest/strategies/ScalesStrategy.h"
 #include "playtest/strategies/SweetsStrategy.h"
 
 std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName) {
@@ -8,6 +10,10 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<SweetsStrategy>();
     if (trackingName == "candy_shovel")
         return std::make_unique<CandyShovelStrategy>();
+    if (trackingName == "refrigerator" || trackingName == "horror_refrigerator")
+        return std::make_unique<RefrigeratorStrategy>();
+    if (trackingName == "scales")
+        return std::make_unique<ScalesStrategy>();
     return nullptr;
 }
 
