@@ -153,7 +153,8 @@ void ScalesBox::SetWeight(float weight) {
             ShowEmoji(true);
     }
     _currentWeight = weight;
-    if (_targetWeight <= weight && weight <= _maxTargetWeight && Enabled())
+    // An empty scale never completes: the start sets the weight to 0, which may come before the target is known.
+    if (weight > 0 && _targetWeight <= weight && weight <= _maxTargetWeight && Enabled())
         CompleteCollection();
 }
 

@@ -178,3 +178,23 @@ TEST_F(ScalesTest, TheLevelShowsNoCountersAndRemembersThatTheScalesWerePlayed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScalesTest, AGoodLetGoOverThePanFallsInAndIsWeighed) {
+    box->InitWith(ScalesOrder(8));
+    box->SetAutoCatchItems(true);
+    ClonePlacement above;
+    above.position = box->GetTransform().Position() + Vector3(0, 1.5f, 0);
+    Item& apple = *Resources::Instantiate("templates/items/Apple", above).GetComponent<Item>();
+    apple.GetTransform().SetLocalScale(Vector3(1));
+    StepSeconds(1.5);
+    EXPECT_TRUE(apple.IsCollected());
+    EXPECT_NEAR(box->Weight(), WeightDataModule::GetItemWeight(apple), 1e-4f);
+    const Vector3 inPan = apple.GetTransform().Position() - box->GetTransform().Position();
+    EXPECT_LT(std::abs(inPan.x), 1.0f);
+    EXPECT_LT(std::abs(inPan.z), 1.0f);
+    EXPECT_GT(inPan.y, 0.5f) << "it rests in the pan";
+}
+
+} // namespace
