@@ -69,13 +69,14 @@ TEST_F(ScalesTest, TheWindowRunsFromTheTargetToASmallAllowanceAboveItAndTheZoneS
     EXPECT_NEAR(allowance * 10, std::round(allowance * 10), 1e-3f) << "cut to one decimal place";
     EXPECT_FLOAT_EQ(box->MaxAvailableWeight(), 9);
 
-    // The zone's edges sit where the arrow points at the window's two ends.
+    // The zone's edges sit where the arrow points at the window's two ends, widened by the allowance.
     const UiRect* zone = dynamic_cast<const UiRect*>(&box->Owner().Find("Display/Bar/Zone")->GetTransform());
     ASSERT_NE(zone, nullptr);
     const float bar = box->BarWidth();
     const float half = box->HalfArrowWidth();
-    EXPECT_NEAR(zone->OffsetMin().x, 6.3f / 9 * bar + half, 1e-3f);
-    EXPECT_NEAR(zone->OffsetMax().x, box->MaxTargetWeight() / 9 * bar - bar - half, 1e-3f);
+    const float widen = GameSettings::RequireInstance().VisualAllowance();
+    EXPECT_NEAR(zone->OffsetMin().x, 6.3f / 9 * bar + half - widen, 1e-3f);
+    EXPECT_NEAR(zone->OffsetMax().x, widen + box->MaxTargetWeight() / 9 * bar - bar - half, 1e-3f);
 
     box->InitWith(ScalesOrder(std::nullopt));
     EXPECT_FLOAT_EQ(box->TargetWeight(), ScalesBox::DefaultTargetWeight) << "an order without weight data";
