@@ -185,6 +185,8 @@ TEST_F(RefrigeratorTest, ADropSwapsWithTheNearestPlaceAndTheLastSwapCompletesThe
     EXPECT_EQ(Names()[0], (std::vector<std::string>{"Apple", "Apple", "Apple"}));
     EXPECT_EQ(Names()[1], (std::vector<std::string>{"Pear", "Pear", "Pear"}));
     EXPECT_EQ(completions, 1) << "complete at once, while the goods still move";
+    Drop(stray, PlaceAt(1, 0));
+    EXPECT_EQ(completions, 1) << "the checker completes once";
 
     StepSeconds(0.5);
     EXPECT_NEAR(Distance(stray.GetTransform().Position(), PlaceAt(1, 0)), 0, 1e-3f);

@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(ScalesTest, TheWindowRunsFromTheTargetToASmallAllowanceAboveItAndTheZoneSpansIt) {
+    EXPECT_EQ(completions, 0) << "the scale started empty before it knew its target";
     box->InitWith(ScalesOrder(6.3f));
     const float allowance = box->MaxTargetWeight() - box->TargetWeight();
     EXPECT_FLOAT_EQ(box->TargetWeight(), 6.3f);
@@ -104,6 +105,8 @@ TEST_F(ScalesTest, AWeightOnEitherEndOfTheWindowCompletesAndOneAboveGoesOverWeig
         box->SetWeight((row.fromTop ? box->MaxTargetWeight() : box->TargetWeight()) + row.offset);
         EXPECT_EQ(completions, row.complete ? 1 : 0);
         EXPECT_EQ(box->Overweight(), row.over);
+        box->SetWeight(box->Weight());
+        EXPECT_EQ(completions, row.complete ? 1 : 0) << "a scale completes once";
     }
 }
 
