@@ -1,5 +1,6 @@
 #include "MiniGames/LevelSetting.h"
 
+#include "MiniGames/BoxPairs/HorrorBoxPairsLevel.h"
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Refrigerator/HorrorRefrigeratorLevel.h"
 #include "MiniGames/Scales/ScalesLevel.h"
@@ -13,6 +14,10 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SweetsSortingLevel>();
     case Setting::CandyShovel:
         return std::make_unique<CandyShovelLevel>();
+    case Setting::BoxPairs:
+        return std::make_unique<BoxPairsLevel>();
+    case Setting::HorrorBoxPairs:
+        return std::make_unique<HorrorBoxPairsLevel>();
     case Setting::Refrigerator:
         return std::make_unique<RefrigeratorLevel>();
     case Setting::HorrorRefrigerator:

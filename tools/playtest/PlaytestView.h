@@ -46,6 +46,14 @@ struct PlaytestGood {
     Vector2 boxPoint{0}; ///< where that box shows
 };
 
+/// A lidded box of the pairs game, where it shows on the game screen.
+struct PlaytestPairBox {
+    Ref<Item> item;
+    Vector2 point{0};
+    bool open = false;
+    Guid shown; ///< the good a person sees in it while it is open; empty while it is closed
+};
+
 /// A banknote on the money table.
 struct PlaytestNote {
     Ref<Item> item;
@@ -77,10 +85,10 @@ class PlaytestView {
 public:
     /// The game screen's size in pixels.
     static constexpr Vector2 ScreenSize{1080.0f, 1920.0f};
+    /// World height of the plane that a finger moves a held good on, which then rides just above it.
+    static constexpr float DragPlaneHeight = 7.5f;
     /// World units from the bottom of a fridge's good to its middle.
     static constexpr float FridgeGoodMiddle = 0.6f;
-    /// The height of the plane that goods on a counter are dragged on.
-    static constexpr float ScalesCarryHeight = 7.5f;
     /// World units nearer the camera than the scale where a good taken off it is put down.
     static constexpr float ScalesAsideDistance = 3;
 
@@ -99,6 +107,8 @@ public:
     /// The goods that an open box still wants.
     static std::vector<PlaytestGood> WantedGoods();
 
+    /// The pairs game's boxes still in play that show on the game screen, in the table's order.
+    static std::vector<PlaytestPairBox> PairBoxes();
     /// The shelves of the fridge being played, top to bottom as the level lists them; empty for another level.
     static std::vector<std::vector<PlaytestShelfPlace>> FridgeShelves();
     /// The scale of the scales level being played; none for another level.

@@ -3,6 +3,7 @@
 #include "UI/MenuBoard/Composers/AdditionsMenuComposer.h"
 #include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
+#include "UI/MenuBoard/Composers/BoxPairsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
 #include "UI/MenuBoard/Composers/RefrigeratorMenuComposer.h"
 #include "UI/MenuBoard/Composers/ScalesMenuComposer.h"
@@ -150,6 +151,7 @@ TEST_F(MenuComposersTest, TheBoardChoosesTheComposerByTheTargetSetting) {
         {Setting::TrashRoom, typeid(SpoiledMenuComposer)},
         {Setting::SushiCircle, typeid(BigNamelessItemsMenuComposer)},
         {Setting::Donuts, typeid(BigNamelessItemsMenuComposer)},
+        {Setting::BoxPairs, typeid(BoxPairsMenuComposer)},
         {Setting::Scales, typeid(ScalesMenuComposer)},
         {Setting::Refrigerator, typeid(RefrigeratorMenuComposer)},
         {Setting::Sweets, typeid(LimitedMenuComposer)},
