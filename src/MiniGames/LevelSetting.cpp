@@ -2,6 +2,8 @@
 
 #include "MiniGames/BoxPairs/HorrorBoxPairsLevel.h"
 #include "MiniGames/OldSortingLevel.h"
+#include "MiniGames/Refrigerator/HorrorRefrigeratorLevel.h"
+#include "MiniGames/Scales/ScalesLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
 #include "MiniGames/Sweets/SweetsSortingLevel.h"
 
@@ -16,6 +18,12 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<BoxPairsLevel>();
     case Setting::HorrorBoxPairs:
         return std::make_unique<HorrorBoxPairsLevel>();
+    case Setting::Refrigerator:
+        return std::make_unique<RefrigeratorLevel>();
+    case Setting::HorrorRefrigerator:
+        return std::make_unique<HorrorRefrigeratorLevel>();
+    case Setting::Scales:
+        return std::make_unique<ScalesLevel>();
     default:
         return std::make_unique<OldSortingLevel>();
     }

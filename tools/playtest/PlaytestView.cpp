@@ -26,6 +26,9 @@
 #include "MiniGames/BoxPairs/BoxPairsContainer.h"
 #include "MiniGames/CashBox/CashBoxTable.h"
 #include "MiniGames/CashBox/CashTargetBox.h"
+#include "MiniGames/Refrigerator/Refrigerator.h"
+#include "MiniGames/Scales/ScalesBox.h"
+#include "MiniGames/Scales/ScalesTable.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Screens/OptionsScreen/OptionsScreen.h"
 #include "Screens/StartScreen/StartScreen.h"
@@ -253,6 +256,62 @@ std::vector<PlaytestPairBox> PlaytestView::PairBoxes() {
         }
     }
     return boxes;
+}
+
+std::vector<std::vector<PlaytestShelfPlace>> PlaytestView::FridgeShelves() {
+    std::vector<std::vector<PlaytestShelfPlace>> shelves;
+    GameManager* game = GameManager::Instance();
+    Camera* camera = PlayCamera();
+    Table* table = game && game->TableManager() ? game->TableManager()->GetTable() : nullptr;
+    auto* fridge = dynamic_cast<Refrigerator*>(table);
+    if (!fridge || !camera)
+        return shelves;
+    // A good stands on its place by its bottom: fingers take it and drop it by its middle.
+    const Vector3 middle(0, FridgeGoodMiddle, 0);
+    for (const Refrigerator::Shelf& shelf : fridge->Anchors()) {
+        std::vector<PlaytestShelfPlace>& places = shelves.emplace_back();
+        for (const Refrigerator::ItemPlacement& place : shelf.Placements()) {
+            const Transform* root = place.Root();
+            if (!root)
+                continue;
+            PlaytestShelfPlace entry;
+            if (std::optional<Vector2> point = PointOf(root->Position() + middle, *camera))
+                entry.placePoint = *point;
+            if (Item* item = place.Item.Get()) {
+                entry.item = item;
+                entry.id = item->Id();
+                if (std::optional<Vector2> point = PointOf(item->GetTransform().Position() + middle, *camera))
+                    entry.goodPoint = *point;
+            }
+            places.push_back(entry);
+        }
+    }
+    return shelves;
+}
+
+std::optional<PlaytestScales> PlaytestView::Scales() {
+    GameManager* game = GameManager::Instance();
+    Camera* camera = PlayCamera();
+    Table* table = game && game->TableManager() ? game->TableManager()->GetTable() : nullptr;
+    auto* scalesTable = dynamic_cast<ScalesTable*>(table);
+    ScalesBox* box = scalesTable ? scalesTable->Scales() : nullptr;
+    if (!box || !camera)
+        return std::nullopt;
+    PlaytestScales scales;
+    scales.weight = box->Weight();
+    scales.target = box->TargetWeight();
+    scales.maxTarget = box->MaxTargetWeight();
+    Vector3 over = box->GetTransform().Position();
+    over.y = DragPlaneHeight;
+    if (std::optional<Vector2> point = PointOf(over, *camera))
+        scales.dropPoint = *point;
+    if (std::optional<Vector2> point = PointOf(over - Vector3(ScalesAsideDistance, 0, 0), *camera))
+        scales.asidePoint = *point;
+    for (const Ref<Item>& entry : box->CollectedItems())
+        if (Item* item = entry.Get())
+            if (std::optional<Vector2> point = PointOf(item->GetTransform().Position(), *camera))
+                scales.onScale.push_back({entry, item->Id(), *point, box, scales.asidePoint});
+    return scales;
 }
 
 int PlaytestView::ChangeLeft() {

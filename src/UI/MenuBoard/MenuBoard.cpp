@@ -11,6 +11,8 @@
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BoxPairsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
+#include "UI/MenuBoard/Composers/RefrigeratorMenuComposer.h"
+#include "UI/MenuBoard/Composers/ScalesMenuComposer.h"
 #include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
 
 REGISTER_COMPONENT(MenuBoard, Component);
@@ -34,6 +36,10 @@ std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
         return std::make_unique<BigNamelessItemsMenuComposer>(order);
     case Setting::BoxPairs:
         return std::make_unique<BoxPairsMenuComposer>(order);
+    case Setting::Refrigerator:
+        return std::make_unique<RefrigeratorMenuComposer>(order);
+    case Setting::Scales:
+        return std::make_unique<ScalesMenuComposer>(order);
     default:
         return std::make_unique<LimitedMenuComposer>(order);
     }

@@ -2,6 +2,8 @@
 
 #include "playtest/strategies/BoxPairsStrategy.h"
 #include "playtest/strategies/CandyShovelStrategy.h"
+#include "playtest/strategies/RefrigeratorStrategy.h"
+#include "playtest/strategies/ScalesStrategy.h"
 #include "playtest/strategies/SweetsStrategy.h"
 
 std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName) {
@@ -11,6 +13,10 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<CandyShovelStrategy>();
     if (trackingName == "box_pairs" || trackingName == "horror_box_pairs")
         return std::make_unique<BoxPairsStrategy>();
+    if (trackingName == "refrigerator" || trackingName == "horror_refrigerator")
+        return std::make_unique<RefrigeratorStrategy>();
+    if (trackingName == "scales")
+        return std::make_unique<ScalesStrategy>();
     return nullptr;
 }
 
