@@ -23,6 +23,8 @@
 #include "MiniGames/BaseLevel.h"
 #include "MiniGames/CashBox/CashBoxTable.h"
 #include "MiniGames/CashBox/CashTargetBox.h"
+#include "MiniGames/Juice/BlenderBox.h"
+#include "MiniGames/Juice/JuiceLevel.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Screens/OptionsScreen/OptionsScreen.h"
 #include "Screens/StartScreen/StartScreen.h"
@@ -217,6 +219,24 @@ std::vector<PlaytestGood> PlaytestView::WantedGoods() {
     std::vector<PlaytestGood> goods = Goods();
     std::erase_if(goods, [](const PlaytestGood& good) { return !good.box; });
     return goods;
+}
+
+std::optional<PlaytestBlender> PlaytestView::Blender() {
+    auto* level = dynamic_cast<JuiceLevel*>(Level());
+    BlenderBox* box = level ? level->GetTargetBox() : nullptr;
+    if (!box)
+        return std::nullopt;
+    PlaytestBlender blender;
+    blender.blending = box->IsItemsCollected();
+    blender.done = box->IsCompleted();
+    blender.fill = box->JuiceMakingProgress();
+    blender.fillPerSecond = box->JuiceMakingSpeed();
+    blender.speed = box->NormalizedSpeed();
+    Item* button = box->Button();
+    Camera* camera = PlayCamera();
+    if (button && camera && button->Owner().ActiveInHierarchy())
+        blender.button = PointOf(button->GetTransform().Position(), *camera);
+    return blender;
 }
 
 int PlaytestView::ChangeLeft() {

@@ -53,6 +53,16 @@ struct PlaytestNote {
     Vector2 point{0};
 };
 
+/// The blender of a juice level, as a person sees it.
+struct PlaytestBlender {
+    bool blending = false; ///< its fruits are in and its button works
+    bool done = false; ///< the juice is made
+    float fill = 0; ///< how full the jar is, 0..1
+    float fillPerSecond = 0; ///< how fast it fills at full speed
+    float speed = 0; ///< the motor's speed, 0..1
+    std::optional<Vector2> button; ///< where its button shows
+};
+
 /// What the automatic player reads of the scene: which screen is open, where its buttons are, the goods on the
 /// table and which of them the open boxes want, and the change still to give. Reading never changes the game.
 class PlaytestView {
@@ -74,6 +84,9 @@ public:
     static std::vector<PlaytestGood> Goods();
     /// The goods that an open box still wants.
     static std::vector<PlaytestGood> WantedGoods();
+
+    /// The blender of the juice level being played; none in other levels.
+    static std::optional<PlaytestBlender> Blender();
 
     /// The change still to give, 0 when no payment is open.
     static int ChangeLeft();

@@ -75,6 +75,8 @@ public:
     float NormalizedSpeed() const { return _normalizedSpeed; }
     /// Per second: positive while held, negative while running down, 0 at rest.
     float CurrentNormalizedAcceleration() const { return _currentNormalizedAcceleration; }
+    /// Fill gained per second at full speed.
+    float JuiceMakingSpeed() const { return _juiceMakingSpeed; }
     bool IsItemsCollected() const { return _isItemsCollected; }
     bool IsCompleted() const { return _isCompleted; }
     Item* Button() const { return _button.Get(); }

@@ -19,7 +19,7 @@
 #include <vector>
 
 /// The shipped catalogue and tables in a world with real physics: a tables manager that knows the sweets, candy
-/// shovel and plain counters, and a boxes manager placed in front of the counter as the level scene places it.
+/// shovel, juice and plain counters, and a boxes manager placed in front of the counter as the level scene places it.
 class ShopWorld : private TempStoredSettings, public TestWorld {
 protected:
     ShopWorld() {
@@ -34,7 +34,8 @@ protected:
             const char* name = setting == int(CustomersOrder::TargetSetting::Sweets) ? "templates/tables/SweetsTable"
                                : setting == int(CustomersOrder::TargetSetting::CandyShovel)
                                    ? "templates/tables/CandyShovelTable"
-                                   : "templates/tables/BaseTable";
+                               : setting == int(CustomersOrder::TargetSetting::Blender) ? "templates/tables/JuiceTable"
+                                                                                        : "templates/tables/BaseTable";
             templates.push_back(Resources::Template(name).GetComponent<Table>());
             list += (setting ? ", " : "") + std::to_string(setting);
         }

@@ -1,5 +1,6 @@
 #include "playtest/strategies/LevelStrategy.h"
 
+#include "playtest/strategies/BlenderStrategy.h"
 #include "playtest/strategies/CandyShovelStrategy.h"
 #include "playtest/strategies/SweetsStrategy.h"
 
@@ -8,6 +9,8 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<SweetsStrategy>();
     if (trackingName == "candy_shovel")
         return std::make_unique<CandyShovelStrategy>();
+    if (trackingName == "blender")
+        return std::make_unique<BlenderStrategy>();
     return nullptr;
 }
 
