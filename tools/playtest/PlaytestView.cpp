@@ -204,7 +204,10 @@ std::vector<PlaytestGood> PlaytestView::Goods() {
             auto unit = std::find(left[b].begin(), left[b].end(), good.id);
             if (unit == left[b].end())
                 continue;
-            if (std::optional<Vector2> at = PointOf(boxes[b]->GetTransform().Position(), *camera)) {
+            // A held good follows the finger over the drag plane: it is dropped where it hangs over the box.
+            Vector3 opening = boxes[b]->GetTransform().Position();
+            opening.y = DragPlaneHeight;
+            if (std::optional<Vector2> at = PointOf(opening, *camera)) {
                 left[b].erase(unit);
                 good.box = boxes[b];
                 good.boxPoint = *at;

@@ -69,6 +69,8 @@ class PlaytestView {
 public:
     /// The game screen's size in pixels.
     static constexpr Vector2 ScreenSize{1080.0f, 1920.0f};
+    /// World height of the plane that a finger moves a held good on, which then rides just above it.
+    static constexpr float DragPlaneHeight = 7.5f;
 
     /// The topmost open screen.
     static PlaytestScreen OpenScreen();
