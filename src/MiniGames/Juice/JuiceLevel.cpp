@@ -13,7 +13,10 @@
 #include "MiniGames/Juice/BlenderBox.h"
 #include "MiniGames/Juice/Glass.h"
 #include "MiniGames/Juice/JuiceTable.h"
+#include "UI/Tutorials/ClickTutorial.h"
+#include "UI/Tutorials/TutorialController.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -96,5 +99,22 @@ void JuiceLevel::StartBlending() {
     }
     if (Camera* camera = table->BlenderCamera())
         if (GameCamera* gameCamera = GameCamera::Instance())
-            gameCamera->TranslateTo(*camera, BlenderCameraMoveTime);
+            gameCamera->TranslateTo(*camera, BlenderCameraMoveTime, 0, Callback<>(this, [this] { ShowButtonHint(); }));
+}
+
+void JuiceLevel::ShowButtonHint() {
+    BlenderBox* blender = _targetBox.Get();
+    Item* button = blender ? blender->Button() : nullptr;
+    TutorialController* tutorials = TutorialController::Instance();
+    ClickTutorial* hint = tutorials ? tutorials->GetClickTutorial() : nullptr;
+    if (!button || !hint || blender->IsCompleted())
+        return;
+    auto params = std::make_shared<ClickTutorial::BindToObject>(&button->GetTransform(), Vector3(0));
+    params->SnappingEnabled = true;
+    hint->Show(params);
+    Ref<ClickTutorial> shown = hint;
+    button->GestureStarted.Add(this, [shown](Item&, PointerEvent&) {
+        if (ClickTutorial* live = shown.Get())
+            live->Show(nullptr);
+    });
 }

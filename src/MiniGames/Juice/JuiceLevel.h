@@ -31,6 +31,8 @@ public:
 
 private:
     void StartBlending();
+    /// Points a hand at the blender's button until it is first pressed.
+    void ShowButtonHint();
 
     Ref<BlenderBox> _targetBox;
     bool _isItemsCollected = false;

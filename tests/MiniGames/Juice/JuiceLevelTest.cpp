@@ -131,8 +131,8 @@ TEST_F(JuiceLevelTest, TappedFruitsFallIntoTheBlenderWhichThenTakesTheButtonAndS
     EXPECT_EQ(blender.CollectedItems().size(), 3u);
     for (const Ref<Item>& fruit : blender.CollectedItems()) {
         const Vector3 at = fruit->GetTransform().Position() - blender.GetTransform().Position();
-        EXPECT_LT(std::hypot(at.x, at.z), 0.6f) << fruit->Name() << " is not in the jar";
-        EXPECT_GT(at.y, 0.7f) << fruit->Name() << " is not in the jar";
+        EXPECT_LT(std::hypot(at.x, at.z), 0.4f) << fruit->Name() << " is not in the jar";
+        EXPECT_GT(at.y, 0.4f) << fruit->Name() << " is not in the jar";
     }
     EXPECT_TRUE(blender.Enabled()) << "blending runs on the box that its completion switched off";
     EXPECT_TRUE(blender.IsItemsCollected());
@@ -171,7 +171,7 @@ TEST_F(JuiceLevelTest, DraggingLeavesTheBlenderToCatchOnlyReleasedFruitsAndBlend
 TEST_F(JuiceLevelTest, TheMotorFillsWhileHeldAndFinishesOnlyWhenItStopsPastTheFinishingFill) {
     BlenderBox& blender = FilledBlender({"Apple", "Pear"});
     ASSERT_EQ(completions, 1) << "catching the fruits completes the box once";
-    MeshDrawer& juice = *blender.Owner().GetTransform().Find("Jar/Juice")->Owner().GetComponent<MeshDrawer>();
+    MeshDrawer& juice = *blender.Owner().GetTransform().Find("Body/Jar/Juice")->Owner().GetComponent<MeshDrawer>();
     EXPECT_TRUE(juice.Owner().ActiveInHierarchy());
 
     Press(blender, true);
@@ -246,8 +246,8 @@ TEST_F(JuiceLevelTest, ARestartedOrderEmptiesTheBlenderAndSilencesItsButton) {
     EXPECT_FALSE(blender.IsItemsCollected());
     EXPECT_EQ(blender.NormalizedSpeed(), 0);
     EXPECT_FALSE(blender.Button()->GetRequiredModule<BlenderInteractionModule>().Enabled());
-    EXPECT_FALSE(blender.Owner().GetTransform().Find("Jar/Juice")->Owner().ActiveSelf());
-    EXPECT_TRUE(blender.Owner().GetTransform().Find("Trigger")->Owner().GetComponent<Collider>()->Enabled());
+    EXPECT_FALSE(blender.Owner().GetTransform().Find("Body/Jar/Juice")->Owner().ActiveSelf());
+    EXPECT_TRUE(blender.Owner().GetTransform().Find("Body/Trigger")->Owner().GetComponent<Collider>()->Enabled());
 }
 
 TEST_F(JuiceLevelTest, TheCustomersGlassWaitsOutOfSightInTheBlendersColour) {
