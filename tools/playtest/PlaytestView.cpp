@@ -4,6 +4,7 @@
 
 #include "Data/Settings/GameSettings.h"
 #include "Data/Settings/InputModuleType.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -239,6 +240,8 @@ std::optional<PlaytestBlender> PlaytestView::Blender() {
     Camera* camera = PlayCamera();
     if (button && camera && button->Owner().ActiveInHierarchy())
         blender.button = PointOf(button->GetTransform().Position(), *camera);
+    if (const Collider* mouth = box->Trigger(); mouth && camera)
+        blender.mouth = PointOf(mouth->GetTransform().Position(), *camera);
     return blender;
 }
 

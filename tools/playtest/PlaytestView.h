@@ -61,6 +61,7 @@ struct PlaytestBlender {
     float fillPerSecond = 0; ///< how fast it fills at full speed
     float speed = 0; ///< the motor's speed, 0..1
     std::optional<Vector2> button; ///< where its button shows
+    std::optional<Vector2> mouth; ///< where the mouth of its jar shows, over which fruits are let go
 };
 
 /// What the automatic player reads of the scene: which screen is open, where its buttons are, the goods on the

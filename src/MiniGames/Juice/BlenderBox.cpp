@@ -28,9 +28,6 @@ namespace {
 constexpr float CollectedFruitMass = 4;
 constexpr float VibrationDelay = 0.1f;
 constexpr float FullVolumeSpeed = 0.3f;
-/// How far from the jar's axis, and how far below the trigger's centre, a caught fruit drops straight in.
-constexpr float MouthRadius = 0.25f;
-constexpr float MouthDepth = 0.3f;
 } // namespace
 
 void BlenderBox::Describe(Fields<BlenderBox>& fields) {
@@ -71,29 +68,6 @@ void BlenderBox::InitWith(std::vector<Ref<Item>> items) {
         juice->Owner().SetActive(false);
     if (Collider* trigger = _trigger.Get())
         trigger->SetEnabled(true);
-}
-
-void BlenderBox::SuckItemIn() {
-    Ref<Item> caught = ProcessingItem;
-    TargetBox::SuckItemIn();
-    Item* fruit = caught.Get();
-    const Collider* trigger = _trigger.Get();
-    if (!fruit || !trigger || fruit->IsKinematic())
-        return;
-    // The catch trigger sits over the jar's mouth and reaches down around the housing, so that a fruit dragged onto
-    // any part of the blender is caught; one that is not already above the mouth is carried there and let fall.
-    const Vector3 mouth = trigger->GetTransform().Position();
-    const Vector3 at = fruit->GetTransform().Position();
-    const Vector3 jar = _bowlTransform ? _bowlTransform->Position() : GetTransform().Position();
-    const float fromAxis = glm::distance(Vector2(at.x, at.z), Vector2(jar.x, jar.z));
-    if (fromAxis <= MouthRadius && at.y >= mouth.y - MouthDepth)
-        return;
-    fruit->SetIsKinematic(true);
-    Ref<Item> dropped = fruit;
-    TweenPosition(fruit->GetTransform(), mouth, DropInTime).SetId(this).OnComplete([dropped] {
-        if (Item* good = dropped.Get())
-            good->SetIsKinematic(false);
-    });
 }
 
 void BlenderBox::TurnOn() {

@@ -46,15 +46,9 @@ public:
 
     UiOptions TargetsUiOptions() const override { return UiOptions(65537); }
 
-    /// Seconds a caught fruit takes to rise over the jar's mouth when it was let go against the blender.
-    static constexpr float DropInTime = 0.25f;
-
     using TargetBox::InitWith;
     /// New fruits to catch; the jar is emptied, its juice hidden and its trigger switched back on.
     void InitWith(std::vector<Ref<Item>> items) override;
-
-    /// Pulls the caught fruit in; one let go beside the jar or below its rim rises over the mouth and drops in.
-    void SuckItemIn() override;
 
     /// Speeds the motor up; nothing once the juice is done.
     void TurnOn();
@@ -86,6 +80,8 @@ public:
     bool IsItemsCollected() const { return _isItemsCollected; }
     bool IsCompleted() const { return _isCompleted; }
     Item* Button() const { return _button.Get(); }
+    /// The catch trigger, placed over the jar's mouth.
+    Collider* Trigger() const { return _trigger.Get(); }
 
 protected:
     void OnUpdate() override;

@@ -7,10 +7,14 @@ size_t BlenderStrategy::Play(std::span<const PlaytestGood> wanted, bool tapMode,
     if (Blend(hands) || wanted.empty())
         return 0;
     const size_t count = tapMode ? std::min(wanted.size(), size_t(TapsPerLook)) : 1;
+    const std::optional<PlaytestBlender> blender = PlaytestView::Blender();
     for (size_t i = 0; i < count; ++i) {
         if (i > 0)
             hands.Wait(GapFrames);
-        Move(wanted[i], tapMode, hands);
+        if (!tapMode && blender && blender->mouth)
+            hands.Drag(wanted[i].point, *blender->mouth, DragFrames, MouthHoldFrames);
+        else
+            Move(wanted[i], tapMode, hands);
     }
     hands.Wait(SettleFrames);
     return count;

@@ -5,14 +5,17 @@
 #include <optional>
 
 /// The juice bar: first the wanted fruits go into the blender (by tapping, a few before looking again; by
-/// dragging, one at a time). Then, once the close-up has settled, the player holds the blender's button for as long
-/// as the jar needs to pass the finishing fill, lets go, and looks again when the motor has run down.
+/// dragging, one at a time over the mouth of its jar). Then, once the close-up has settled, the player holds the
+/// blender's button for as long as the jar needs to pass the finishing fill, lets go, and looks again when the motor
+/// has run down.
 class BlenderStrategy : public LevelStrategy {
 public:
     /// Fruits tapped before looking again.
     static constexpr int TapsPerLook = 3;
     static constexpr int GapFrames = 4;
     static constexpr int SettleFrames = 15;
+    /// Frames a dragged fruit is held over the jar's mouth, so that it has come up to the finger when let go.
+    static constexpr int MouthHoldFrames = 24;
     /// The fill the player aims at: past the finishing fill, short of a full jar.
     static constexpr float AimedFill = 0.8f;
     /// Frames the motor takes to come up to speed, added to a hold.
