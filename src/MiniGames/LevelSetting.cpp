@@ -1,5 +1,6 @@
 #include "MiniGames/LevelSetting.h"
 
+#include "MiniGames/BoxPairs/HorrorBoxPairsLevel.h"
 #include "MiniGames/Juice/JuiceLevel.h"
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
@@ -14,6 +15,10 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<CandyShovelLevel>();
     case Setting::Blender:
         return std::make_unique<JuiceLevel>();
+    case Setting::BoxPairs:
+        return std::make_unique<BoxPairsLevel>();
+    case Setting::HorrorBoxPairs:
+        return std::make_unique<HorrorBoxPairsLevel>();
     default:
         return std::make_unique<OldSortingLevel>();
     }

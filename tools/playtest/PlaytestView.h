@@ -46,6 +46,14 @@ struct PlaytestGood {
     Vector2 boxPoint{0}; ///< where that box shows
 };
 
+/// A lidded box of the pairs game, where it shows on the game screen.
+struct PlaytestPairBox {
+    Ref<Item> item;
+    Vector2 point{0};
+    bool open = false;
+    Guid shown; ///< the good a person sees in it while it is open; empty while it is closed
+};
+
 /// A banknote on the money table.
 struct PlaytestNote {
     Ref<Item> item;
@@ -90,6 +98,8 @@ public:
 
     /// The blender of the juice level being played; none in other levels.
     static std::optional<PlaytestBlender> Blender();
+    /// The pairs game's boxes still in play that show on the game screen, in the table's order.
+    static std::vector<PlaytestPairBox> PairBoxes();
 
     /// The change still to give, 0 when no payment is open.
     static int ChangeLeft();
