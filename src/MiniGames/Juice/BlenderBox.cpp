@@ -70,6 +70,14 @@ void BlenderBox::InitWith(std::vector<Ref<Item>> items) {
         trigger->SetEnabled(true);
 }
 
+Vector3 BlenderBox::GetSuckingVector() {
+    const Item* fruit = ProcessingItem.Get();
+    const Collider* trigger = _trigger.Get();
+    if (!fruit || !trigger)
+        return TargetBox::GetSuckingVector();
+    return trigger->GetTransform().Position() - fruit->GetTransform().Position();
+}
+
 void BlenderBox::TurnOn() {
     if (_isCompleted)
         return;

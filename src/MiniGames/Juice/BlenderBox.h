@@ -50,6 +50,10 @@ public:
     /// New fruits to catch; the jar is emptied, its juice hidden and its trigger switched back on.
     void InitWith(std::vector<Ref<Item>> items) override;
 
+    /// From the caught fruit to the jar's mouth, where the catch trigger sits, so that it falls in rather than being
+    /// pulled at the housing; to the box itself without a trigger.
+    Vector3 GetSuckingVector() override;
+
     /// Speeds the motor up; nothing once the juice is done.
     void TurnOn();
     /// Lets the motor run down.
