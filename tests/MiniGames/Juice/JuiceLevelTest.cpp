@@ -168,6 +168,25 @@ TEST_F(JuiceLevelTest, DraggingLeavesTheBlenderToCatchOnlyReleasedFruitsAndBlend
         EXPECT_EQ(good->TryGetModule<SimpleTapModule>(), nullptr);
 }
 
+TEST_F(JuiceLevelTest, AFruitLetGoBehindTheJarIsPulledOverItsMouthAndFallsIn) {
+    ClonePlacement placement;
+    placement.position = Vector3(-1.7f, 6.5f, 0);
+    BlenderBox& blender = *Resources::Instantiate("templates/boxes/Blender", placement).GetComponent<BlenderBox>();
+    Step(1);
+    blender.InitWith(std::vector<Ref<Item>>{&Good("Orange")});
+    const Vector3 base = blender.GetTransform().Position();
+    ClonePlacement behind;
+    behind.position = base + Vector3(0.7f, 1.2f, 0);
+    Item& fruit = *Resources::Instantiate("Orange", behind).GetComponent<Item>();
+    fruit.GetTransform().SetLocalScale(Vector3(1));
+    blender.ProcessingItem = &fruit;
+    ASSERT_EQ(blender.TryCollect(true), BaseBox::CollectingAttemptResult::Collected);
+    StepSeconds(1.5f);
+    const Vector3 inside = fruit.GetTransform().Position() - base;
+    EXPECT_LT(std::hypot(inside.x, inside.z), 0.4f) << "the fruit is not in the jar";
+    EXPECT_LT(inside.y, 1.4f) << "the fruit is not in the jar";
+}
+
 TEST_F(JuiceLevelTest, TheMotorFillsWhileHeldAndFinishesOnlyWhenItStopsPastTheFinishingFill) {
     BlenderBox& blender = FilledBlender({"Apple", "Pear"});
     ASSERT_EQ(completions, 1) << "catching the fruits completes the box once";
