@@ -1,6 +1,7 @@
 #include "MiniGames/LevelSetting.h"
 
 #include "MiniGames/BoxPairs/HorrorBoxPairsLevel.h"
+#include "MiniGames/Juice/JuiceLevel.h"
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Refrigerator/HorrorRefrigeratorLevel.h"
 #include "MiniGames/Scales/ScalesLevel.h"
@@ -14,6 +15,8 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SweetsSortingLevel>();
     case Setting::CandyShovel:
         return std::make_unique<CandyShovelLevel>();
+    case Setting::Blender:
+        return std::make_unique<JuiceLevel>();
     case Setting::BoxPairs:
         return std::make_unique<BoxPairsLevel>();
     case Setting::HorrorBoxPairs:

@@ -5,6 +5,7 @@
 #include "Data/Settings/GameSettings.h"
 #include "Data/Settings/InputModuleType.h"
 #include "Engine/Input/PhysicsPicker.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -26,6 +27,8 @@
 #include "MiniGames/BoxPairs/BoxPairsContainer.h"
 #include "MiniGames/CashBox/CashBoxTable.h"
 #include "MiniGames/CashBox/CashTargetBox.h"
+#include "MiniGames/Juice/BlenderBox.h"
+#include "MiniGames/Juice/JuiceLevel.h"
 #include "MiniGames/Refrigerator/Refrigerator.h"
 #include "MiniGames/Scales/ScalesBox.h"
 #include "MiniGames/Scales/ScalesTable.h"
@@ -228,6 +231,26 @@ std::vector<PlaytestGood> PlaytestView::WantedGoods() {
     std::vector<PlaytestGood> goods = Goods();
     std::erase_if(goods, [](const PlaytestGood& good) { return !good.box; });
     return goods;
+}
+
+std::optional<PlaytestBlender> PlaytestView::Blender() {
+    auto* level = dynamic_cast<JuiceLevel*>(Level());
+    BlenderBox* box = level ? level->GetTargetBox() : nullptr;
+    if (!box)
+        return std::nullopt;
+    PlaytestBlender blender;
+    blender.blending = box->IsItemsCollected();
+    blender.done = box->IsCompleted();
+    blender.fill = box->JuiceMakingProgress();
+    blender.fillPerSecond = box->JuiceMakingSpeed();
+    blender.speed = box->NormalizedSpeed();
+    Item* button = box->Button();
+    Camera* camera = PlayCamera();
+    if (button && camera && button->Owner().ActiveInHierarchy())
+        blender.button = PointOf(button->GetTransform().Position(), *camera);
+    if (const Collider* mouth = box->Trigger(); mouth && camera)
+        blender.mouth = PointOf(mouth->GetTransform().Position(), *camera);
+    return blender;
 }
 
 std::vector<PlaytestPairBox> PlaytestView::PairBoxes() {

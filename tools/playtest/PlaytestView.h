@@ -81,6 +81,17 @@ struct PlaytestScales {
     std::vector<PlaytestGood> onScale; ///< the goods lying on it
 };
 
+/// The blender of a juice level, as a person sees it.
+struct PlaytestBlender {
+    bool blending = false; ///< its fruits are in and its button works
+    bool done = false; ///< the juice is made
+    float fill = 0; ///< how full the jar is, 0..1
+    float fillPerSecond = 0; ///< how fast it fills at full speed
+    float speed = 0; ///< the motor's speed, 0..1
+    std::optional<Vector2> button; ///< where its button shows
+    std::optional<Vector2> mouth; ///< where the mouth of its jar shows, over which fruits are let go
+};
+
 /// What the automatic player reads of the scene: which screen is open, where its buttons are, the goods on the
 /// table and which of them the open boxes want, and the change still to give. Reading never changes the game.
 class PlaytestView {
@@ -109,6 +120,8 @@ public:
     /// The goods that an open box still wants.
     static std::vector<PlaytestGood> WantedGoods();
 
+    /// The blender of the juice level being played; none in other levels.
+    static std::optional<PlaytestBlender> Blender();
     /// The pairs game's boxes still in play that show on the game screen, in the table's order.
     static std::vector<PlaytestPairBox> PairBoxes();
     /// The shelves of the fridge being played, top to bottom as the level lists them; empty for another level.

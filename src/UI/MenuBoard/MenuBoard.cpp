@@ -9,6 +9,7 @@
 #include "UI/Fades/UiFades.h"
 #include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
+#include "UI/MenuBoard/Composers/BlenderMenuComposer.h"
 #include "UI/MenuBoard/Composers/BoxPairsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
 #include "UI/MenuBoard/Composers/RefrigeratorMenuComposer.h"
@@ -31,6 +32,8 @@ std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
         return std::make_unique<AllowRepeatsMenuComposer>(order);
     case Setting::TrashRoom:
         return std::make_unique<SpoiledMenuComposer>(order);
+    case Setting::Blender:
+        return std::make_unique<BlenderMenuComposer>(order);
     case Setting::SushiCircle:
     case Setting::Donuts:
         return std::make_unique<BigNamelessItemsMenuComposer>(order);

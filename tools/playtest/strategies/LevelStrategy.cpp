@@ -1,5 +1,6 @@
 #include "playtest/strategies/LevelStrategy.h"
 
+#include "playtest/strategies/BlenderStrategy.h"
 #include "playtest/strategies/BoxPairsStrategy.h"
 #include "playtest/strategies/CandyShovelStrategy.h"
 #include "playtest/strategies/RefrigeratorStrategy.h"
@@ -11,6 +12,8 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<SweetsStrategy>();
     if (trackingName == "candy_shovel")
         return std::make_unique<CandyShovelStrategy>();
+    if (trackingName == "blender")
+        return std::make_unique<BlenderStrategy>();
     if (trackingName == "box_pairs" || trackingName == "horror_box_pairs")
         return std::make_unique<BoxPairsStrategy>();
     if (trackingName == "refrigerator" || trackingName == "horror_refrigerator")
