@@ -162,6 +162,11 @@ void PlaytestRun::Watch() {
     _trying = _player.Trying();
     PlaytestScreen screen = PlaytestView::OpenScreen();
     if (screen != _screen) {
+        // A screen left before its second is up is pictured on its last frame.
+        if (!_pendingShot.empty()) {
+            SaveShot(_pendingShot);
+            _pendingShot.clear();
+        }
         if (_screen == PlaytestScreen::Level)
             SaveShot("level-end");
         if (screen == PlaytestScreen::Level) {
@@ -175,8 +180,8 @@ void PlaytestRun::Watch() {
         _screen = screen;
         ++_progress.steps;
     }
-    // A screen is pictured once it has come in: when the player first touches it, or after a second at most.
-    if (!_pendingShot.empty() && (++_pendingShotFrames >= int(FramesPerSecond) || !_hands.IsIdle())) {
+    // A screen is pictured once it has come in, a second after it opened.
+    if (!_pendingShot.empty() && ++_pendingShotFrames >= int(FramesPerSecond)) {
         SaveShot(_pendingShot);
         _pendingShot.clear();
     }
