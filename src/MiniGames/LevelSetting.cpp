@@ -1,8 +1,10 @@
 #include "MiniGames/LevelSetting.h"
 
 #include "MiniGames/OldSortingLevel.h"
+#include "MiniGames/Sushi/SushiCircleLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
 #include "MiniGames/Sweets/SweetsSortingLevel.h"
+#include "MiniGames/TrashRoom/TrashRoomLevel.h"
 
 std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting setting) {
     using Setting = CustomersOrder::TargetSetting;
@@ -11,6 +13,10 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SweetsSortingLevel>();
     case Setting::CandyShovel:
         return std::make_unique<CandyShovelLevel>();
+    case Setting::SushiCircle:
+        return std::make_unique<SushiCircleLevel>();
+    case Setting::TrashRoom:
+        return std::make_unique<TrashRoomLevel>();
     default:
         return std::make_unique<OldSortingLevel>();
     }
