@@ -12,6 +12,8 @@ REGISTER_COMPONENT(SushiCircleConveyor, Component);
 namespace {
 
 constexpr float MinDirectionLength = 1e-5f;
+/// Quaternion dot product above which two facings are taken as the same (about a tenth of a degree).
+constexpr float SameFacing = 0.9999996f;
 
 Vector3 Direction(Vector3 velocity) {
     const float length = Magnitude(velocity);
@@ -98,6 +100,11 @@ void SushiCircleConveyor::MovePlate(size_t index, Rigidbody& body) {
     } else {
         direction = Direction(velocity);
     }
-    if (direction != Vector3(0))
-        body.GetTransform().SetRotation(LookRotation(-direction, Vec3::Up));
+    if (direction == Vector3(0))
+        return;
+    // A plate on a straight run keeps its facing untouched.
+    Transform& transform = body.GetTransform();
+    const Quaternion facing = LookRotation(-direction, Vec3::Up);
+    if (std::abs(Dot(transform.Rotation(), facing)) < SameFacing)
+        body.MoveRotation(facing);
 }

@@ -19,7 +19,7 @@
 #include <vector>
 
 /// The shipped catalogue and tables in a world with real physics: a tables manager that knows the sweets, candy
-/// shovel and plain counters, and a boxes manager placed in front of the counter as the level scene places it.
+/// shovel, sushi and plain counters, and a boxes manager placed in front of the counter as the level scene places it.
 class ShopWorld : private TempStoredSettings, public TestWorld {
 protected:
     ShopWorld() {
@@ -30,12 +30,9 @@ protected:
         tablesManager = &tables.AddComponent<TablesManager>();
         std::string list;
         std::vector<Object*> templates;
-        for (int setting = 0; setting <= int(CustomersOrder::TargetSetting::CandyShovel); ++setting) {
-            const char* name = setting == int(CustomersOrder::TargetSetting::Sweets) ? "templates/tables/SweetsTable"
-                               : setting == int(CustomersOrder::TargetSetting::CandyShovel)
-                                   ? "templates/tables/CandyShovelTable"
-                                   : "templates/tables/BaseTable";
-            templates.push_back(Resources::Template(name).GetComponent<Table>());
+        for (int setting = 0; setting <= int(CustomersOrder::TargetSetting::SushiCircle); ++setting) {
+            templates.push_back(
+                Resources::Template(TableOf(CustomersOrder::TargetSetting(setting))).GetComponent<Table>());
             list += (setting ? ", " : "") + std::to_string(setting);
         }
         SetFields(*tablesManager, R"({"_tables": [)" + list + "]}", templates);
@@ -46,6 +43,18 @@ protected:
         SetFields(*boxesManager, R"({"_distanceBetweenBoxes": 0.78})");
     }
 
+    static const char* TableOf(CustomersOrder::TargetSetting setting) {
+        switch (setting) {
+        case CustomersOrder::TargetSetting::Sweets:
+            return "templates/tables/SweetsTable";
+        case CustomersOrder::TargetSetting::CandyShovel:
+            return "templates/tables/CandyShovelTable";
+        case CustomersOrder::TargetSetting::SushiCircle:
+            return "templates/tables/SushiCircleTable";
+        default:
+            return "templates/tables/BaseTable";
+        }
+    }
     static Item& Good(const std::string& name) { return *Resources::Template(name).GetComponent<Item>(); }
     /// An order part of the kind wanting these catalogue goods, one entry per piece.
     static CustomersOrder Order(CustomersOrder::TargetSetting setting, std::initializer_list<const char*> names,
