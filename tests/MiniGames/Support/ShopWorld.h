@@ -19,7 +19,8 @@
 #include <vector>
 
 /// The shipped catalogue and tables in a world with real physics: a tables manager that knows the sweets, candy
-/// shovel, sushi and plain counters, and a boxes manager placed in front of the counter as the level scene places it.
+/// shovel, sushi, trash room and plain counters, and a boxes manager placed in front of the counter as the level scene
+/// places it.
 class ShopWorld : private TempStoredSettings, public TestWorld {
 protected:
     ShopWorld() {
@@ -51,6 +52,8 @@ protected:
             return "templates/tables/CandyShovelTable";
         case CustomersOrder::TargetSetting::SushiCircle:
             return "templates/tables/SushiCircleTable";
+        case CustomersOrder::TargetSetting::TrashRoom:
+            return "templates/tables/TrashRoomTable";
         default:
             return "templates/tables/BaseTable";
         }
