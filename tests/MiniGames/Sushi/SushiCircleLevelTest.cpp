@@ -78,9 +78,9 @@ TEST_F(SushiCircleLevelTest, EveryPlateGetsAPieceThatRidesTheBeltWithoutFallingO
     for (const Ref<Item>& piece : table->Items()) {
         const Vector3 at = piece->GetTransform().Position();
         EXPECT_GT(at.y, 6.6f) << piece->Name() << " fell off its plate";
-        EXPECT_LT(std::abs(at.z), 2.1f) << piece->Name() << " left the belt";
-        EXPECT_GT(at.x, -0.3f);
-        EXPECT_LT(at.x, 1.4f);
+        const Vector3 belt = table->Generator()->Conveyor()->GetTransform().Position();
+        EXPECT_LT(std::abs(at.z - belt.z), 1.95f) << piece->Name() << " left the belt";
+        EXPECT_LT(std::abs(at.x - belt.x), 0.9f) << piece->Name() << " left the belt";
         EXPECT_GT(Distance(at, start[piece.Get()]), 1.0f) << piece->Name() << " did not ride";
         float nearest = 99;
         for (const Ref<Rigidbody>& plate : table->Generator()->Conveyor()->Bodies())

@@ -39,14 +39,21 @@ protected:
         boxesManager->AllTargetsCompleted.Add(&*tablesManager, [this] { ++completions; });
         StepSeconds(2);
     }
-    /// Throws a good from the sling's rest point as a release after a pull of this length straight down the kite.
+    /// Throws a good from the sling's rest point as a release after a pull of this length down the kite, aimed
+    /// sideways at the bin.
     void Throw(Item& good, float pull) {
         DragBowArea& sling = *table->DragArea();
-        const Vector3 down = -(sling.GetTransform().Rotation() * Vec3::Up);
+        const Vector3 up = sling.GetTransform().Rotation() * Vec3::Up;
+        const Vector3 right = sling.GetTransform().Rotation() * Vec3::Right;
+        const Vector3 start = sling.GetTransform().Position();
+        const Vector3 to = bin->GetTransform().Position() - start;
         Rigidbody& body = *good.GetRigidbody();
-        good.GetTransform().SetPosition(sling.GetTransform().Position());
+        const float perMass = 200.0f / body.Mass();
+        const float flight = to.x / (perMass * pull * up.x);
+        const float sideways = Dot(to, right) / (perMass * flight);
+        good.GetTransform().SetPosition(start);
         body.SetVelocity(Vector3(0));
-        body.AddForce(-down * pull * 200.0f, ForceKind::Impulse);
+        body.AddForce((up * pull + right * sideways) * 200.0f, ForceKind::Impulse);
     }
 
     CustomersOrder order;
@@ -82,6 +89,7 @@ TEST_F(TrashRoomLevelTest, AGoodThrownFromTheSlingLandsInTheBinAndAMissComesBack
     Play("Banana", "SpoiledBanana");
     std::vector<Ref<Item>> goods = table->Items();
     ASSERT_EQ(goods.size(), 6u);
+    const Vector3 crate = table->Owner().Find("CrateArea")->GetTransform().Position();
     int landed = 0;
     float hit = 0;
     for (float pull = 0.3f; pull < 0.76f && !landed; pull += 0.03f) {
@@ -94,7 +102,7 @@ TEST_F(TrashRoomLevelTest, AGoodThrownFromTheSlingLandsInTheBinAndAMissComesBack
         } else {
             StepSeconds(1.5);
             const Vector3 at = good.GetTransform().Position();
-            EXPECT_LT(Distance(at * Vector3(1, 0, 1), Vector3(-2.0f, 0, 0.95f)), 0.8f)
+            EXPECT_LT(Distance(at * Vector3(1, 0, 1), crate * Vector3(1, 0, 1)), 0.8f)
                 << "a miss at a pull of " << pull << " did not come back to the crate";
         }
     }
@@ -151,7 +159,7 @@ TEST_F(TrashRoomLevelTest, OnlyGoodsWithAColourAndNoSpoiledTwinSplashTheFloor) {
         const size_t before = floor.ChildCount();
         Item& good = *Resources::Instantiate(row.good).GetComponent<Item>();
         good.GetTransform().SetLocalScale(Vector3(1));
-        good.GetTransform().SetPosition({-0.5f, 7.2f, -1.5f});
+        good.GetTransform().SetPosition({-1.5f, 7.2f, -1.5f});
         StepSeconds(0.5);
         EXPECT_EQ(floor.ChildCount() > before, row.splashes) << row.good;
         Destroy(good.Owner());
