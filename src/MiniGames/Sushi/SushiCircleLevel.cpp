@@ -1,6 +1,8 @@
 #include "MiniGames/Sushi/SushiCircleLevel.h"
 
 #include "Engine/Core/RunState.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
 #include "Items/Actions/ExtendedCollectAction.h"
 #include "Items/Boxes/TargetBox.h"
@@ -40,8 +42,13 @@ void SushiCircleLevel::PrepareLevelToStart(Table& table, std::span<const Ref<Tar
 }
 
 TargetBox& SushiCircleLevel::CreateBoxForResultScreen(Transform& boxesRoot, const CustomersOrder& order) {
-    if (TargetBox* box = _targetBox.Get())
+    if (TargetBox* box = _targetBox.Get()) {
+        Transform& transform = box->GetTransform();
+        transform.SetParent(&boxesRoot, false);
+        transform.SetLocalPosition(OrderFakeBoxPosition);
+        transform.SetLocalRotation(Quat::Identity);
         return *box;
+    }
     return FoodLevel::CreateBoxForResultScreen(boxesRoot, order);
 }
 

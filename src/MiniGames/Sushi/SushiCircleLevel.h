@@ -22,7 +22,7 @@ public:
     float ResultScreenOrderOffsetY() const override { return -0.28f; }
 
     void PrepareLevelToStart(Table& table, std::span<const Ref<TargetBox>> targetBoxes) override;
-    /// The table's own sushi box, filled as the player left it.
+    /// The table's own sushi box, filled as the player left it, moved under boxesRoot where a result box waits.
     TargetBox& CreateBoxForResultScreen(Transform& boxesRoot, const CustomersOrder& order) override;
     /// None: the box already holds the pieces.
     Ref<ItemsGenerator> PrepareFinalOrderContentGenerator(TargetBox& box, std::span<const Ref<Item>> targetSamples,

@@ -120,6 +120,11 @@ TEST_F(SushiCircleLevelTest, TappedPiecesFlyIntoTheirPlacesAndASecondTapOnOneInF
     }
     EXPECT_EQ(&level->CreateBoxForResultScreen(boxesManager->GetTransform(), order), box.Get())
         << "the filled box itself goes to the customer";
+    EXPECT_EQ(box->GetTransform().Parent(), &boxesManager->GetTransform());
+    EXPECT_EQ(box->GetTransform().LocalPosition(), BaseLevel::OrderFakeBoxPosition);
+    EXPECT_EQ(box->CollectedItems().front()->GetTransform().Parent()->Owner().GetComponentInParent<SushiCircleBox>(),
+              box.Get())
+        << "the pieces go with it";
     EXPECT_FALSE(level->PrepareFinalOrderContentGenerator(*box, {}, {}));
 }
 
@@ -141,6 +146,31 @@ TEST_F(SushiCircleLevelTest, APieceTheOrderNoLongerWantsIsNotTakenAndRidesOn) {
     for (size_t i = 2; i < salmon.size(); ++i)
         EXPECT_FALSE(salmon[i]->IsCollected()) << "a third salmon was taken for a two-salmon order";
     EXPECT_EQ(box->ItemsLeft(), 2);
+}
+
+TEST_F(SushiCircleLevelTest, TheBoxHandsOutThePlacesOfTheOrdersSizeAndTheLastOneOnceTheyRunOut) {
+    struct Row {
+        int count;
+        std::vector<std::string> places;
+    };
+    const Row rows[] = {
+        {4, {"A", "B", "C", "D", "D"}},
+        {6, {"1", "2", "3", "4", "5", "6", "6"}},
+    };
+    for (const Row& row : rows) {
+        SushiCircleLevel::SetCurrentCount(row.count);
+        auto& made = *Resources::Instantiate("templates/boxes/SushiBox").GetComponent<SushiCircleBox>();
+        Item& piece = *Resources::Instantiate("SalmonNigiri").GetComponent<Item>();
+        for (size_t i = 0; i < row.places.size(); ++i) {
+            Transform* place = made.GetTargetTransformForItem(piece);
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->Owner().Name(), row.places[i]) << row.count << " places, piece " << i;
+            EXPECT_EQ(piece.TargetMovement.Get(), place);
+        }
+        made.ProcessingItem = &piece;
+        made.ThrowItemOut();
+        EXPECT_EQ(piece.ThrowOperation, RoutineHandle()) << "the box never throws a piece back";
+    }
 }
 
 } // namespace
