@@ -15,6 +15,8 @@ void TrashRoomLevel::PrepareInput() {
     if (!input)
         return;
     input->SetDragPlaneShift(DragPlaneShift);
+    // The sling throws along the pull itself: a held good's usual lift would bend every throw towards the floor.
+    input->SetGrabAnchor(0);
     _bowProcessor = dynamic_cast<BowDragProcessor*>(&input->SetActiveProcessor(QyInputManager::Processor::Bow));
 }
 

@@ -16,6 +16,7 @@ public:
     UIContainerType UIType() const override { return _ownUiType; }
     void SetUIType(UIContainerType type) override { _ownUiType = type; }
 
+    /// The sling on the raised drag plane, pulled from the good itself (no lift of the held good).
     void PrepareInput() override;
     void PrepareLevelToStart(Table& table, std::span<const Ref<TargetBox>> targetBoxes) override;
     /// Only the first sample when no fresh good reached the bin.

@@ -77,14 +77,16 @@ size_t TrashRoomStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands
         hands.Wait(FlightFrames);
         return 0;
     }
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        const Item* good = wanted[i].item.Get();
-        const Rigidbody* body = good ? good->GetRigidbody() : nullptr;
-        if (!body || body->IsKinematic() || Magnitude(body->Velocity()) > RestingSpeed)
-            continue;
-        hands.Tap(wanted[i].point);
-        hands.Wait(LoadFrames);
+    if (wanted.empty())
         return 0;
+    // The lowest good is loaded once it rests; one still rolling or on its way back is passed over for a while.
+    const Item* good = wanted.front().item.Get();
+    const Rigidbody* body = good ? good->GetRigidbody() : nullptr;
+    if (body && !body->IsKinematic() && Magnitude(body->Velocity()) <= RestingSpeed) {
+        hands.Tap(wanted.front().point);
+        hands.Wait(LoadFrames);
+    } else {
+        hands.Wait(Hands::TapFrames);
     }
-    return 0;
+    return 1;
 }
