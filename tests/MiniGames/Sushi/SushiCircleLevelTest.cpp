@@ -173,4 +173,16 @@ TEST_F(SushiCircleLevelTest, TheBoxHandsOutThePlacesOfTheOrdersSizeAndTheLastOne
     }
 }
 
+TEST_F(SushiCircleLevelTest, TheNextSushiOrderGetsAFreshCounterWithABoxAfterTheLastBoxLeftWithItsCustomer) {
+    Play({"EggNigiri", "Onigiri", "EggNigiri", "Onigiri"});
+    level->CreateBoxForResultScreen(boxesManager->GetTransform(), order);
+    Ref<Table> first = table.Get();
+    EXPECT_TRUE(tablesManager->InitTable(Setting::SushiCircle, false)) << "the counter was kept without its box";
+    Step(1);
+    EXPECT_FALSE(first) << "the old counter stays behind";
+    Table& next = *tablesManager->GetTable();
+    ASSERT_EQ(next.CustomTargetBoxes().size(), 1u);
+    EXPECT_TRUE(next.CustomTargetBoxes().front());
+}
+
 } // namespace
