@@ -1,5 +1,6 @@
 #include "MiniGames/LevelSetting.h"
 
+#include "MiniGames/BoxPairs/HorrorBoxPairsLevel.h"
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Sushi/SushiCircleLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
@@ -17,6 +18,10 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SushiCircleLevel>();
     case Setting::TrashRoom:
         return std::make_unique<TrashRoomLevel>();
+    case Setting::BoxPairs:
+        return std::make_unique<BoxPairsLevel>();
+    case Setting::HorrorBoxPairs:
+        return std::make_unique<HorrorBoxPairsLevel>();
     default:
         return std::make_unique<OldSortingLevel>();
     }

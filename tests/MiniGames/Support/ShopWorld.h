@@ -19,8 +19,8 @@
 #include <vector>
 
 /// The shipped catalogue and tables in a world with real physics: a tables manager that knows the sweets, candy
-/// shovel, sushi, trash room and plain counters, and a boxes manager placed in front of the counter as the level scene
-/// places it.
+/// shovel, toy pairs, sushi, trash room and plain counters, and a boxes manager placed in front of the counter as the
+/// level scene places it.
 class ShopWorld : private TempStoredSettings, public TestWorld {
 protected:
     ShopWorld() {
@@ -31,7 +31,7 @@ protected:
         tablesManager = &tables.AddComponent<TablesManager>();
         std::string list;
         std::vector<Object*> templates;
-        for (int setting = 0; setting <= int(CustomersOrder::TargetSetting::SushiCircle); ++setting) {
+        for (int setting = 0; setting <= int(CustomersOrder::TargetSetting::HorrorBoxPairs); ++setting) {
             templates.push_back(
                 Resources::Template(TableOf(CustomersOrder::TargetSetting(setting))).GetComponent<Table>());
             list += (setting ? ", " : "") + std::to_string(setting);
@@ -50,6 +50,10 @@ protected:
             return "templates/tables/SweetsTable";
         case CustomersOrder::TargetSetting::CandyShovel:
             return "templates/tables/CandyShovelTable";
+        case CustomersOrder::TargetSetting::BoxPairs:
+            return "templates/tables/BoxPairsTable";
+        case CustomersOrder::TargetSetting::HorrorBoxPairs:
+            return "templates/tables/HorrorBoxPairsTable";
         case CustomersOrder::TargetSetting::SushiCircle:
             return "templates/tables/SushiCircleTable";
         case CustomersOrder::TargetSetting::TrashRoom:
@@ -61,6 +65,10 @@ protected:
     static Item& Good(const std::string& name) { return *Resources::Template(name).GetComponent<Item>(); }
     /// An order part of the kind wanting these catalogue goods, one entry per piece.
     static CustomersOrder Order(CustomersOrder::TargetSetting setting, std::initializer_list<const char*> names,
+                                CustomersOrder::SortMode sorting = CustomersOrder::SortMode::OneItemOneBox) {
+        return Order(setting, std::vector<const char*>(names), sorting);
+    }
+    static CustomersOrder Order(CustomersOrder::TargetSetting setting, const std::vector<const char*>& names,
                                 CustomersOrder::SortMode sorting = CustomersOrder::SortMode::OneItemOneBox) {
         std::vector<CatalogueGood> goods;
         for (const char* name : names)

@@ -1,5 +1,6 @@
 #include "playtest/strategies/LevelStrategy.h"
 
+#include "playtest/strategies/BoxPairsStrategy.h"
 #include "playtest/strategies/CandyShovelStrategy.h"
 #include "playtest/strategies/SushiCircleStrategy.h"
 #include "playtest/strategies/SweetsStrategy.h"
@@ -14,6 +15,8 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<SushiCircleStrategy>();
     if (trackingName == "trash_room")
         return std::make_unique<TrashRoomStrategy>();
+    if (trackingName == "box_pairs" || trackingName == "horror_box_pairs")
+        return std::make_unique<BoxPairsStrategy>();
     return nullptr;
 }
 
