@@ -82,8 +82,13 @@ size_t TrashRoomStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands
     // The lowest good is loaded once it rests; one still rolling or on its way back is passed over for a while.
     const Item* good = wanted.front().item.Get();
     const Rigidbody* body = good ? good->GetRigidbody() : nullptr;
+    const Camera* camera = PlaytestView::PlayCamera();
+    // A person taps what shows of the good, above the crate's rim, rather than the point it rests on.
+    const std::optional<Vector2> top =
+        good && camera ? PlaytestView::PointOf(good->GetTransform().Position() + Vector3(0, TapAbove, 0), *camera)
+                       : std::nullopt;
     if (body && !body->IsKinematic() && Magnitude(body->Velocity()) <= RestingSpeed) {
-        hands.Tap(wanted.front().point);
+        hands.Tap(top.value_or(wanted.front().point));
         hands.Wait(LoadFrames);
     } else {
         hands.Wait(Hands::TapFrames);

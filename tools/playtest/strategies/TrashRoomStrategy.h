@@ -20,6 +20,8 @@ public:
     static constexpr int PullHold = 8;
     /// Units per second below which a good in the crate counts as resting.
     static constexpr float RestingSpeed = 0.3f;
+    /// World units above a good's resting point at which it is tapped.
+    static constexpr float TapAbove = 0.18f;
     /// World units above the bin's rim at which the flight is aimed.
     static constexpr float AimAboveRim = 0.15f;
 
