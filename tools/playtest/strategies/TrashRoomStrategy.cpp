@@ -79,19 +79,26 @@ size_t TrashRoomStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands
     }
     if (wanted.empty())
         return 0;
-    // The lowest good is loaded once it rests; one still rolling or on its way back is passed over for a while.
-    const Item* good = wanted.front().item.Get();
-    const Rigidbody* body = good ? good->GetRigidbody() : nullptr;
+    // Any good counts for the bin, so the player loads any that rests in view, taking them in turns so that one it
+    // cannot reach under the others does not hold it up; one still rolling or on its way back is passed over.
     const Camera* camera = PlaytestView::PlayCamera();
-    // A person taps what shows of the good, above the crate's rim, rather than the point it rests on.
-    const std::optional<Vector2> top =
-        good && camera ? PlaytestView::PointOf(good->GetTransform().Position() + Vector3(0, TapAbove, 0), *camera)
-                       : std::nullopt;
-    if (body && !body->IsKinematic() && Magnitude(body->Velocity()) <= RestingSpeed) {
-        hands.Tap(top.value_or(wanted.front().point));
-        hands.Wait(LoadFrames);
-    } else {
-        hands.Wait(Hands::TapFrames);
+    std::vector<std::pair<Vector2, const Item*>> resting;
+    for (const Ref<Item>& entry : table->Items()) {
+        const Item* good = entry.Get();
+        const Rigidbody* body = good ? good->GetRigidbody() : nullptr;
+        if (!good || !camera || !body || good->IsCollected() || body->IsKinematic() ||
+            Magnitude(body->Velocity()) > RestingSpeed)
+            continue;
+        // A person taps what shows of the good, above the crate's rim, rather than the point it rests on.
+        if (std::optional<Vector2> top =
+                PlaytestView::PointOf(good->GetTransform().Position() + Vector3(0, TapAbove, 0), *camera))
+            resting.emplace_back(*top, good);
     }
-    return 1;
+    if (resting.empty()) {
+        hands.Wait(Hands::TapFrames);
+        return 0;
+    }
+    hands.Tap(resting[_turn++ % resting.size()].first);
+    hands.Wait(LoadFrames);
+    return 0;
 }

@@ -7,8 +7,8 @@
 
 class TrashRoomTable;
 
-/// Goods wait in a crate: the player taps a resting one to load it into the slingshot, then pulls the sling back
-/// along the kite just so far that the good's flight ends in the middle of the bin's mouth, and lets go. It reads
+/// Goods wait in a crate: the player taps the resting ones in turn to load one into the slingshot, then pulls the sling
+/// back along the kite just so far that the good's flight ends in the middle of the bin's mouth, and lets go. It reads
 /// where the sling, its kite and the bin stand; it acts only by touches.
 class TrashRoomStrategy : public LevelStrategy {
 public:
@@ -30,4 +30,6 @@ public:
 private:
     /// The finger's end point on the game screen for a throw of the loaded good into the bin.
     static std::optional<Vector2> AimPoint(const TrashRoomTable& table, const Item& loaded);
+
+    size_t _turn = 0; ///< which of the resting goods the next tap goes to
 };
