@@ -147,6 +147,7 @@ TEST_F(TrashRoomLevelTest, TheCustomersBagShowsTheFreshGoodOnlyWhenOneReachedThe
 
 TEST_F(TrashRoomLevelTest, OnlyGoodsWithAColourAndNoSpoiledTwinSplashTheFloor) {
     Play("Tomato", "SpoiledTomato");
+    StepSeconds(3);
     Transform& floor = table->Owner().Find("Top")->GetTransform();
     struct Row {
         const char* good;
