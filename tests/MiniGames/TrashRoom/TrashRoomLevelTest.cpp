@@ -79,17 +79,20 @@ TEST_F(TrashRoomLevelTest, TheRoomPoursBothGoodsThreeTimesAndEveryOneCountsForTh
         ++poured[good->Name()];
         EXPECT_EQ(good->Id(), table->TargetId()) << good->Name() << " would not count";
         EXPECT_NE(good->TryGetModule<BowInputAction>(), nullptr);
-        EXPECT_GT(good->GetTransform().Position().y, 6.9f) << good->Name() << " is not in the crate";
+        const Vector3 at = good->GetTransform().Position();
+        const Vector3 tray = table->Owner().Find("ReturnArea")->GetTransform().Position();
+        EXPECT_TRUE(at.y > 6.9f || Distance(at * Vector3(1, 0, 1), tray * Vector3(1, 0, 1)) < 0.6f)
+            << good->Name() << " is neither in the crate nor handed back to the tray";
     }
     EXPECT_EQ(poured["Apple"], copies);
     EXPECT_EQ(poured["Spoiled Apple"], copies);
 }
 
-TEST_F(TrashRoomLevelTest, AGoodThrownFromTheSlingLandsInTheBinAndAMissComesBackToTheCrate) {
+TEST_F(TrashRoomLevelTest, AGoodThrownFromTheSlingLandsInTheBinAndAMissComesBackToTheTray) {
     Play("Banana", "SpoiledBanana");
     std::vector<Ref<Item>> goods = table->Items();
     ASSERT_EQ(goods.size(), 6u);
-    const Vector3 crate = table->Owner().Find("CrateArea")->GetTransform().Position();
+    const Vector3 crate = table->Owner().Find("ReturnArea")->GetTransform().Position();
     int landed = 0;
     float hit = 0;
     for (float pull = 0.3f; pull < 0.76f && !landed; pull += 0.03f) {
@@ -103,7 +106,7 @@ TEST_F(TrashRoomLevelTest, AGoodThrownFromTheSlingLandsInTheBinAndAMissComesBack
             StepSeconds(1.5);
             const Vector3 at = good.GetTransform().Position();
             EXPECT_LT(Distance(at * Vector3(1, 0, 1), crate * Vector3(1, 0, 1)), 0.8f)
-                << "a miss at a pull of " << pull << " did not come back to the crate";
+                << "a miss at a pull of " << pull << " did not come back to the tray";
         }
     }
     ASSERT_EQ(landed, 1) << "no pull of the sling reaches the bin";
