@@ -21,8 +21,9 @@ void TablesManager::Describe(Fields<TablesManager>& fields) {
 }
 
 namespace {
+// A table that lists boxes of its own counts even once they have left with a customer: it is made anew with them.
 bool BringsOwnBoxes(const Table& table) {
-    return !table.Owner().GetComponentsInChildren<TargetBox>(true).empty();
+    return !table.CustomTargetBoxes().empty() || !table.Owner().GetComponentsInChildren<TargetBox>(true).empty();
 }
 } // namespace
 

@@ -5,8 +5,10 @@
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Refrigerator/HorrorRefrigeratorLevel.h"
 #include "MiniGames/Scales/ScalesLevel.h"
+#include "MiniGames/Sushi/SushiCircleLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
 #include "MiniGames/Sweets/SweetsSortingLevel.h"
+#include "MiniGames/TrashRoom/TrashRoomLevel.h"
 
 std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting setting) {
     using Setting = CustomersOrder::TargetSetting;
@@ -17,6 +19,10 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<CandyShovelLevel>();
     case Setting::Blender:
         return std::make_unique<JuiceLevel>();
+    case Setting::SushiCircle:
+        return std::make_unique<SushiCircleLevel>();
+    case Setting::TrashRoom:
+        return std::make_unique<TrashRoomLevel>();
     case Setting::BoxPairs:
         return std::make_unique<BoxPairsLevel>();
     case Setting::HorrorBoxPairs:

@@ -19,8 +19,8 @@
 #include <vector>
 
 /// The shipped catalogue and tables in a world with real physics: a tables manager that knows the sweets, candy
-/// shovel, toy pairs, juice and plain counters, and a boxes manager placed in front of the counter as the level
-/// scene places it.
+/// shovel, toy pairs, juice, sushi, trash room and plain counters, and a boxes manager placed in front of the counter
+/// as the level scene places it.
 class ShopWorld : private TempStoredSettings, public TestWorld {
 protected:
     ShopWorld() {
@@ -32,14 +32,8 @@ protected:
         std::string list;
         std::vector<Object*> templates;
         for (int setting = 0; setting <= int(CustomersOrder::TargetSetting::HorrorBoxPairs); ++setting) {
-            const char* name =
-                setting == int(CustomersOrder::TargetSetting::Sweets)           ? "templates/tables/SweetsTable"
-                : setting == int(CustomersOrder::TargetSetting::CandyShovel)    ? "templates/tables/CandyShovelTable"
-                : setting == int(CustomersOrder::TargetSetting::BoxPairs)       ? "templates/tables/BoxPairsTable"
-                : setting == int(CustomersOrder::TargetSetting::HorrorBoxPairs) ? "templates/tables/HorrorBoxPairsTable"
-                : setting == int(CustomersOrder::TargetSetting::Blender)        ? "templates/tables/JuiceTable"
-                                                                                : "templates/tables/BaseTable";
-            templates.push_back(Resources::Template(name).GetComponent<Table>());
+            templates.push_back(
+                Resources::Template(TableOf(CustomersOrder::TargetSetting(setting))).GetComponent<Table>());
             list += (setting ? ", " : "") + std::to_string(setting);
         }
         SetFields(*tablesManager, R"({"_tables": [)" + list + "]}", templates);
@@ -50,6 +44,26 @@ protected:
         SetFields(*boxesManager, R"({"_distanceBetweenBoxes": 0.78})");
     }
 
+    static const char* TableOf(CustomersOrder::TargetSetting setting) {
+        switch (setting) {
+        case CustomersOrder::TargetSetting::Sweets:
+            return "templates/tables/SweetsTable";
+        case CustomersOrder::TargetSetting::CandyShovel:
+            return "templates/tables/CandyShovelTable";
+        case CustomersOrder::TargetSetting::BoxPairs:
+            return "templates/tables/BoxPairsTable";
+        case CustomersOrder::TargetSetting::HorrorBoxPairs:
+            return "templates/tables/HorrorBoxPairsTable";
+        case CustomersOrder::TargetSetting::Blender:
+            return "templates/tables/JuiceTable";
+        case CustomersOrder::TargetSetting::SushiCircle:
+            return "templates/tables/SushiCircleTable";
+        case CustomersOrder::TargetSetting::TrashRoom:
+            return "templates/tables/TrashRoomTable";
+        default:
+            return "templates/tables/BaseTable";
+        }
+    }
     static Item& Good(const std::string& name) { return *Resources::Template(name).GetComponent<Item>(); }
     /// An order part of the kind wanting these catalogue goods, one entry per piece.
     static CustomersOrder Order(CustomersOrder::TargetSetting setting, std::initializer_list<const char*> names,

@@ -5,7 +5,9 @@
 #include "playtest/strategies/CandyShovelStrategy.h"
 #include "playtest/strategies/RefrigeratorStrategy.h"
 #include "playtest/strategies/ScalesStrategy.h"
+#include "playtest/strategies/SushiCircleStrategy.h"
 #include "playtest/strategies/SweetsStrategy.h"
+#include "playtest/strategies/TrashRoomStrategy.h"
 
 std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName) {
     if (trackingName == "sweets")
@@ -14,6 +16,10 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<CandyShovelStrategy>();
     if (trackingName == "blender")
         return std::make_unique<BlenderStrategy>();
+    if (trackingName == "sushi_circle")
+        return std::make_unique<SushiCircleStrategy>();
+    if (trackingName == "trash_room")
+        return std::make_unique<TrashRoomStrategy>();
     if (trackingName == "box_pairs" || trackingName == "horror_box_pairs")
         return std::make_unique<BoxPairsStrategy>();
     if (trackingName == "refrigerator" || trackingName == "horror_refrigerator")

@@ -1,0 +1,3 @@
+#include "MiniGames/Sushi/SushiCircleItem.h"
+
+REGISTER_COMPONENT(SushiCircleItem, Item);
