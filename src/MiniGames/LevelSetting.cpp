@@ -1,5 +1,6 @@
 #include "MiniGames/LevelSetting.h"
 
+#include "MiniGames/Donuts/DonutLevel.h"
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
 #include "MiniGames/Sweets/SweetsSortingLevel.h"
@@ -11,6 +12,10 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SweetsSortingLevel>();
     case Setting::CandyShovel:
         return std::make_unique<CandyShovelLevel>();
+    case Setting::Donuts:
+        return std::make_unique<DonutLevel>(false);
+    case Setting::HorrorDonuts:
+        return std::make_unique<DonutLevel>(true);
     default:
         return std::make_unique<OldSortingLevel>();
     }
