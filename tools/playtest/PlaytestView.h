@@ -46,6 +46,14 @@ struct PlaytestGood {
     Vector2 boxPoint{0}; ///< where that box shows
 };
 
+/// A bolt of the donut level, where its stack shows on the game screen.
+struct PlaytestBolt {
+    Vector2 point{0};
+    std::vector<Guid> donuts; ///< bottom first; a lifted donut is still its bolt's top
+    int capacity = 0;
+    bool lifted = false; ///< its top donut is lifted
+};
+
 /// A banknote on the money table.
 struct PlaytestNote {
     Ref<Item> item;
@@ -74,6 +82,9 @@ public:
     static std::vector<PlaytestGood> Goods();
     /// The goods that an open box still wants.
     static std::vector<PlaytestGood> WantedGoods();
+
+    /// The bolts of a running donut level in play order; empty in every other level.
+    static std::vector<PlaytestBolt> DonutBolts();
 
     /// The change still to give, 0 when no payment is open.
     static int ChangeLeft();

@@ -35,7 +35,9 @@ void DonutResultBox::GenerateFinal(std::span<const Ref<Item>> targetSamples) {
     for (size_t i = 0; i < distinct.size(); ++i)
         if (Transform* container = _donutContainers[i].Get())
             Place(*distinct[i], *container);
-    if (!distinct.empty() && distinct.size() < _donutContainers.size() && _donutContainers.size() > RepeatedPlace)
+    // The lone kind fills the third place only while that place is still free: with more places than kinds a
+    // third kind already stands there, and a second donut would sink into it.
+    if (!distinct.empty() && distinct.size() <= RepeatedPlace && _donutContainers.size() > RepeatedPlace)
         if (Transform* container = _donutContainers[RepeatedPlace].Get())
             Place(*distinct.front(), *container);
 }

@@ -11,8 +11,8 @@ class DonutResultBox : public TargetBox {
 public:
     static void Describe(Fields<DonutResultBox>& fields);
 
-    /// Puts one copy of each kind among targetSamples into the places, in order; with fewer kinds than places the
-    /// first kind also fills the third place.
+    /// Puts one copy of each kind among targetSamples into the places, in order; while the third place is left
+    /// free the first kind fills it too.
     void GenerateFinal(std::span<const Ref<Item>> targetSamples);
     const std::vector<Ref<Transform>>& DonutContainers() const { return _donutContainers; }
 
