@@ -1,5 +1,6 @@
 #include "MiniGames/LevelSetting.h"
 
+#include "MiniGames/BoxPairs/HorrorBoxPairsLevel.h"
 #include "MiniGames/Donuts/DonutLevel.h"
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
@@ -16,6 +17,10 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<DonutLevel>(false);
     case Setting::HorrorDonuts:
         return std::make_unique<DonutLevel>(true);
+    case Setting::BoxPairs:
+        return std::make_unique<BoxPairsLevel>();
+    case Setting::HorrorBoxPairs:
+        return std::make_unique<HorrorBoxPairsLevel>();
     default:
         return std::make_unique<OldSortingLevel>();
     }

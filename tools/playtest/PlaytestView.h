@@ -54,6 +54,14 @@ struct PlaytestBolt {
     bool lifted = false; ///< its top donut is lifted
 };
 
+/// A lidded box of the pairs game, where it shows on the game screen.
+struct PlaytestPairBox {
+    Ref<Item> item;
+    Vector2 point{0};
+    bool open = false;
+    Guid shown; ///< the good a person sees in it while it is open; empty while it is closed
+};
+
 /// A banknote on the money table.
 struct PlaytestNote {
     Ref<Item> item;
@@ -67,6 +75,8 @@ class PlaytestView {
 public:
     /// The game screen's size in pixels.
     static constexpr Vector2 ScreenSize{1080.0f, 1920.0f};
+    /// World height of the plane that a finger moves a held good on, which then rides just above it.
+    static constexpr float DragPlaneHeight = 7.5f;
 
     /// The topmost open screen.
     static PlaytestScreen OpenScreen();
@@ -85,6 +95,8 @@ public:
 
     /// The bolts of a running donut level in play order; empty in every other level.
     static std::vector<PlaytestBolt> DonutBolts();
+    /// The pairs game's boxes still in play that show on the game screen, in the table's order.
+    static std::vector<PlaytestPairBox> PairBoxes();
 
     /// The change still to give, 0 when no payment is open.
     static int ChangeLeft();

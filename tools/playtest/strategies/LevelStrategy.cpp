@@ -1,5 +1,6 @@
 #include "playtest/strategies/LevelStrategy.h"
 
+#include "playtest/strategies/BoxPairsStrategy.h"
 #include "playtest/strategies/CandyShovelStrategy.h"
 #include "playtest/strategies/DonutsStrategy.h"
 #include "playtest/strategies/SweetsStrategy.h"
@@ -11,6 +12,8 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<CandyShovelStrategy>();
     if (trackingName == "donuts" || trackingName == "horror_donuts")
         return std::make_unique<DonutsStrategy>();
+    if (trackingName == "box_pairs" || trackingName == "horror_box_pairs")
+        return std::make_unique<BoxPairsStrategy>();
     return nullptr;
 }
 
