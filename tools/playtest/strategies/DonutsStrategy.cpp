@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <queue>
 #include <string>
 
 namespace {
@@ -16,7 +17,7 @@ bool Sorted(const Stacks& stacks, size_t capacity) {
     });
 }
 
-std::string Key(const Stacks& stacks) {
+std::string StackKey(const Stacks& stacks) {
     std::string key;
     for (const std::vector<int>& stack : stacks) {
         for (int kind : stack)
@@ -26,38 +27,76 @@ std::string Key(const Stacks& stacks) {
     return key;
 }
 
+/// How far the stacks are from sorted: the donuts above each stack's one-kind bottom, and each kind's bottom runs
+/// beyond its first.
+int Distance(const Stacks& stacks) {
+    int distance = 0;
+    std::vector<int> bottoms;
+    for (const std::vector<int>& stack : stacks) {
+        if (stack.empty())
+            continue;
+        size_t run = 1;
+        while (run < stack.size() && stack[run] == stack[0])
+            ++run;
+        distance += int(stack.size() - run);
+        if (std::ranges::find(bottoms, stack[0]) != bottoms.end())
+            distance += int(run);
+        else
+            bottoms.push_back(stack[0]);
+    }
+    return distance;
+}
+
 } // namespace
 
-std::optional<std::pair<size_t, size_t>> DonutsStrategy::NextMove(const Stacks& stacks, size_t capacity) {
+std::vector<std::pair<size_t, size_t>> DonutsStrategy::Solve(const Stacks& stacks, size_t capacity) {
     using Move = std::pair<size_t, size_t>;
     if (Sorted(stacks, capacity))
-        return std::nullopt;
-    // Breadth first, remembering for each state the first move that led to it.
-    std::map<std::string, Move> first;
-    std::deque<Stacks> open{stacks};
-    first[Key(stacks)] = {0, 0};
-    bool start = true;
+        return {};
+    // Best first, nearest to sorted; in the end it visits every state, so it finds a sort whenever there is one.
+    struct Reached {
+        std::string previous;
+        Move move;
+        int moves = 0;
+    };
+    struct Open {
+        int priority;
+        int order;
+        Stacks stacks;
+        bool operator<(const Open& other) const {
+            return priority != other.priority ? priority > other.priority : order > other.order;
+        }
+    };
+    const std::string startKey = StackKey(stacks);
+    std::map<std::string, Reached> reached{{startKey, {}}};
+    std::priority_queue<Open> open;
+    int order = 0;
+    open.push({Distance(stacks), order++, stacks});
     while (!open.empty()) {
-        const Stacks at = open.front();
-        open.pop_front();
-        const Move firstMove = first[Key(at)];
-        for (size_t from = 0; from < at.size(); ++from)
-            for (size_t to = 0; to < at.size(); ++to) {
-                if (from == to || at[from].empty() || at[to].size() >= capacity)
+        const Open at = open.top();
+        open.pop();
+        const std::string atKey = StackKey(at.stacks);
+        const int moves = reached[atKey].moves + 1;
+        for (size_t from = 0; from < at.stacks.size(); ++from)
+            for (size_t to = 0; to < at.stacks.size(); ++to) {
+                if (from == to || at.stacks[from].empty() || at.stacks[to].size() >= capacity)
                     continue;
-                Stacks next = at;
+                Stacks next = at.stacks;
                 next[to].push_back(next[from].back());
                 next[from].pop_back();
-                const Move move = start ? Move{from, to} : firstMove;
-                if (!first.emplace(Key(next), move).second)
+                const std::string key = StackKey(next);
+                if (!reached.emplace(key, Reached{atKey, {from, to}, moves}).second)
                     continue;
-                if (Sorted(next, capacity))
-                    return move;
-                open.push_back(std::move(next));
+                if (Sorted(next, capacity)) {
+                    std::vector<Move> plan;
+                    for (std::string step = key; step != startKey; step = reached[step].previous)
+                        plan.insert(plan.begin(), reached[step].move);
+                    return plan;
+                }
+                open.push({moves + 2 * Distance(next), order++, std::move(next)});
             }
-        start = false;
     }
-    return std::nullopt;
+    return {};
 }
 
 size_t DonutsStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands& hands) {
@@ -81,12 +120,21 @@ size_t DonutsStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands& h
             stacks.back().push_back(int(found - kinds.begin()));
         }
     }
-    const std::optional<std::pair<size_t, size_t>> move = NextMove(stacks, size_t(bolts.front().capacity));
-    if (!move)
+    // The plan made at an earlier look holds while the bolts are as it expects.
+    if (_plan.empty() || stacks != _expected) {
+        _plan = Solve(stacks, size_t(bolts.front().capacity));
+        std::ranges::reverse(_plan);
+    }
+    if (_plan.empty())
         return 0;
-    hands.Tap(bolts[move->first].point);
+    const std::pair<size_t, size_t> move = _plan.back();
+    _plan.pop_back();
+    _expected = stacks;
+    _expected[move.second].push_back(_expected[move.first].back());
+    _expected[move.first].pop_back();
+    hands.Tap(bolts[move.first].point);
     hands.Wait(LiftFrames);
-    hands.Tap(bolts[move->second].point);
+    hands.Tap(bolts[move.second].point);
     hands.Wait(SettleFrames);
     return 0;
 }
