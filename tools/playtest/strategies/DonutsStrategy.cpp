@@ -120,9 +120,18 @@ size_t DonutsStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands& h
             stacks.back().push_back(int(found - kinds.begin()));
         }
     }
+    // While donuts are still being threaded there is nothing to sort yet: each kind ends with a full bolt's worth.
+    const size_t capacity = size_t(bolts.front().capacity);
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        size_t count = 0;
+        for (const std::vector<int>& stack : stacks)
+            count += size_t(std::ranges::count(stack, int(kind)));
+        if (count % capacity != 0)
+            return 0;
+    }
     // The plan made at an earlier look holds while the bolts are as it expects.
     if (_plan.empty() || stacks != _expected) {
-        _plan = Solve(stacks, size_t(bolts.front().capacity));
+        _plan = Solve(stacks, capacity);
         std::ranges::reverse(_plan);
     }
     if (_plan.empty())
