@@ -1,6 +1,7 @@
 #include "MiniGames/LevelSetting.h"
 
 #include "MiniGames/BoxPairs/HorrorBoxPairsLevel.h"
+#include "MiniGames/Donuts/DonutLevel.h"
 #include "MiniGames/Juice/JuiceLevel.h"
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Refrigerator/HorrorRefrigeratorLevel.h"
@@ -23,6 +24,10 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SushiCircleLevel>();
     case Setting::TrashRoom:
         return std::make_unique<TrashRoomLevel>();
+    case Setting::Donuts:
+        return std::make_unique<DonutLevel>(false);
+    case Setting::HorrorDonuts:
+        return std::make_unique<DonutLevel>(true);
     case Setting::BoxPairs:
         return std::make_unique<BoxPairsLevel>();
     case Setting::HorrorBoxPairs:

@@ -27,6 +27,10 @@
 #include "MiniGames/BoxPairs/BoxPairsContainer.h"
 #include "MiniGames/CashBox/CashBoxTable.h"
 #include "MiniGames/CashBox/CashTargetBox.h"
+#include "MiniGames/Donuts/DonutGenerator.h"
+#include "MiniGames/Donuts/DonutLevel.h"
+#include "MiniGames/Donuts/DonutTable.h"
+#include "MiniGames/Donuts/DonutTargets.h"
 #include "MiniGames/Juice/BlenderBox.h"
 #include "MiniGames/Juice/JuiceLevel.h"
 #include "MiniGames/Refrigerator/Refrigerator.h"
@@ -251,6 +255,32 @@ std::optional<PlaytestBlender> PlaytestView::Blender() {
     if (const Collider* mouth = box->Trigger(); mouth && camera)
         blender.mouth = PointOf(mouth->GetTransform().Position(), *camera);
     return blender;
+}
+
+std::vector<PlaytestBolt> PlaytestView::DonutBolts() {
+    std::vector<PlaytestBolt> bolts;
+    auto* level = dynamic_cast<DonutLevel*>(Level());
+    DonutTable* table = level ? level->GetDonutTable() : nullptr;
+    DonutGenerator* generator = table ? table->GetDonutGenerator() : nullptr;
+    DonutTargets* layout = generator ? generator->CurrentTarget() : nullptr;
+    Camera* camera = PlayCamera();
+    if (!layout || !camera)
+        return bolts;
+    for (size_t i = 0; i < layout->Targets().size(); ++i) {
+        Transform* bolt = layout->Targets()[i].Get();
+        if (!bolt)
+            continue;
+        // The middle of a half-full stack: inside the bolt's touch area, whatever the donuts' height.
+        std::optional<Vector2> point = PointOf(bolt->Position() + Vector3(0, 0.4f, 0), *camera);
+        if (!point)
+            continue;
+        PlaytestBolt seen{*point, {}, layout->Lenght(), layout->ActiveBolt() == bolt};
+        for (const Ref<Item>& donut : layout->DonutsOn(i))
+            if (donut)
+                seen.donuts.push_back(donut->Id());
+        bolts.push_back(std::move(seen));
+    }
+    return bolts;
 }
 
 std::vector<PlaytestPairBox> PlaytestView::PairBoxes() {

@@ -48,6 +48,14 @@ struct PlaytestGood {
     bool touchable = true;
 };
 
+/// A bolt of the donut level, where its stack shows on the game screen.
+struct PlaytestBolt {
+    Vector2 point{0};
+    std::vector<Guid> donuts; ///< bottom first; a lifted donut is still its bolt's top
+    int capacity = 0;
+    bool lifted = false; ///< its top donut is lifted
+};
+
 /// A lidded box of the pairs game, where it shows on the game screen.
 struct PlaytestPairBox {
     Ref<Item> item;
@@ -122,6 +130,8 @@ public:
 
     /// The blender of the juice level being played; none in other levels.
     static std::optional<PlaytestBlender> Blender();
+    /// The bolts of a running donut level in play order; empty in every other level.
+    static std::vector<PlaytestBolt> DonutBolts();
     /// The pairs game's boxes still in play that show on the game screen, in the table's order.
     static std::vector<PlaytestPairBox> PairBoxes();
     /// The shelves of the fridge being played, top to bottom as the level lists them; empty for another level.

@@ -46,7 +46,8 @@ std::array<uint32_t, 32> DefaultLayerMatrix() {
     };
     // Goods, tables and boxes; scoops and drops; the interface; lids and ring walls; the slingshot's good; boxes'
     // triggers; thrown-away things; the drag catcher; the slingshot preview; room bounds; collected goods;
-    // render-texture-only things; the insects' ground.
+    // render-texture-only things; the insects' ground; goods that rest on a table but leave the pointer to what
+    // holds them.
     const std::vector<Row> listed = {
         {0, {0, 9, 11, 15, 16, 18}},
         {2, {2}},
@@ -61,6 +62,7 @@ std::array<uint32_t, 32> DefaultLayerMatrix() {
         {16, {0, 11, 16}},
         {17, {}},
         {18, {0}},
+        {19, {0, 19}},
     };
     uint32_t listedBits = 0;
     for (const Row& row : listed)

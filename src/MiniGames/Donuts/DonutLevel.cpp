@@ -3,11 +3,15 @@
 #include "Data/Save/GameSaveData.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/RunState.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/System/Log.h"
+#include "MiniGames/Donuts/DonutResultBox.h"
+#include "MiniGames/Donuts/DonutTable.h"
 #include "MiniGames/Donuts/DonutsConfigItem.h"
 #include "Utilities/Extensions/ArrayExtensions.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -51,4 +55,34 @@ void DonutLevel::CreateCurrentConfig() {
         return;
     }
     State()->settings = Quib::Extensions::GetRandom(row.Settings);
+}
+
+void DonutLevel::PrepareLevelToStart(Table& table, std::span<const Ref<TargetBox>> targetBoxes) {
+    _donutTable = dynamic_cast<DonutTable*>(&table);
+    FoodLevel::PrepareLevelToStart(table, targetBoxes);
+}
+
+Ref<ItemsGenerator> DonutLevel::PrepareFinalOrderContentGenerator(TargetBox&, std::span<const Ref<Item>> targetSamples,
+                                                                  const PhysicsMaterial&) {
+    if (DonutTable* table = _donutTable.Get())
+        if (DonutResultBox* box = table->ResultBox())
+            box->GenerateFinal(targetSamples);
+    return nullptr;
+}
+
+TargetBox& DonutLevel::CreateBoxForResultScreen(Transform& boxesRoot, const CustomersOrder&) {
+    DonutTable* table = _donutTable.Get();
+    DonutResultBox* box = table ? table->ResultBox() : nullptr;
+    if (!box)
+        throw std::logic_error("the donut level needs a donut table with a result box");
+    box->GetTransform().SetParent(&boxesRoot, false);
+    box->GetTransform().SetLocalPosition(OrderFakeBoxPosition);
+    return *box;
+}
+
+void DonutLevel::PrepareLevelToEnd() {
+    _isLevelFinished = true;
+    GameSaveData& save = GameSaveData::Instance();
+    save.SetDonutsPlayedCount(save.DonutsPlayedCount() + 1);
+    TrackComplete();
 }

@@ -146,6 +146,10 @@ TEST_F(ShippedCatalogueTest, GoodsRestOnTheTableInsideCollidersThatFitTheirModel
         float across = std::max({model.Size().x, model.Size().y, model.Size().z});
         EXPECT_GE(across, 0.15f);
         EXPECT_LE(across, 0.9f);
+        // A donut's collider is its ring alone, which the stacks rest on; its topping may rise above it.
+        const ItemCategory category = library->GetCategoryFor(library->GetId(good));
+        if (category == ItemCategory::Donuts || category == ItemCategory::HorrorDonuts)
+            continue;
         for (int axis = 0; axis < 3; ++axis) {
             float size = model.Size()[axis];
             EXPECT_NEAR(shape.Size()[axis], size, std::max(0.25f * size, 0.02f)) << "axis " << axis;

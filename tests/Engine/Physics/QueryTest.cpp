@@ -162,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DefaultLayerTest,
                                          LayerPair{2, 2, true}, LayerPair{5, 5, false}, LayerPair{11, 16, true},
                                          LayerPair{11, 11, false}, LayerPair{12, 0, false}, LayerPair{14, 14, true},
                                          LayerPair{16, 16, true}, LayerPair{17, 17, false}, LayerPair{3, 4, true},
-                                         LayerPair{3, 0, false}));
+                                         LayerPair{3, 0, false}, LayerPair{19, 0, true}, LayerPair{19, 19, true},
+                                         LayerPair{19, 16, false}, LayerPair{19, 3, false}));
 
 TEST_F(QueryTest, ChangingTheLayerMatrixTakesEffectAtTheNextStep) {
     Floor();

@@ -3,6 +3,7 @@
 #include "playtest/strategies/BlenderStrategy.h"
 #include "playtest/strategies/BoxPairsStrategy.h"
 #include "playtest/strategies/CandyShovelStrategy.h"
+#include "playtest/strategies/DonutsStrategy.h"
 #include "playtest/strategies/RefrigeratorStrategy.h"
 #include "playtest/strategies/ScalesStrategy.h"
 #include "playtest/strategies/SushiCircleStrategy.h"
@@ -20,6 +21,8 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<SushiCircleStrategy>();
     if (trackingName == "trash_room")
         return std::make_unique<TrashRoomStrategy>();
+    if (trackingName == "donuts" || trackingName == "horror_donuts")
+        return std::make_unique<DonutsStrategy>();
     if (trackingName == "box_pairs" || trackingName == "horror_box_pairs")
         return std::make_unique<BoxPairsStrategy>();
     if (trackingName == "refrigerator" || trackingName == "horror_refrigerator")
