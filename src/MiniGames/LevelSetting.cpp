@@ -1,6 +1,7 @@
 #include "MiniGames/LevelSetting.h"
 
 #include "MiniGames/OldSortingLevel.h"
+#include "MiniGames/Sorting/SortingLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
 #include "MiniGames/Sweets/SweetsSortingLevel.h"
 
@@ -11,6 +12,8 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SweetsSortingLevel>();
     case Setting::CandyShovel:
         return std::make_unique<CandyShovelLevel>();
+    case Setting::Sorting:
+        return std::make_unique<SortingLevel>();
     default:
         return std::make_unique<OldSortingLevel>();
     }

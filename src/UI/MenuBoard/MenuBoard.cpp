@@ -10,6 +10,7 @@
 #include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
+#include "UI/MenuBoard/Composers/SortingMenuComposer.h"
 #include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
 
 REGISTER_COMPONENT(MenuBoard, Component);
@@ -28,6 +29,8 @@ std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
         return std::make_unique<AllowRepeatsMenuComposer>(order);
     case Setting::TrashRoom:
         return std::make_unique<SpoiledMenuComposer>(order);
+    case Setting::Sorting:
+        return std::make_unique<SortingMenuComposer>(order);
     case Setting::SushiCircle:
     case Setting::Donuts:
         return std::make_unique<BigNamelessItemsMenuComposer>(order);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Items/Boxes/NoInitTargetBox.h"
+
+/// A box of the sorting table: the table gives it its kind, and it pulls goods let go over it down into itself.
+class SortingBox : public NoInitTargetBox {
+public:
+    /// World units added straight down to the base pull.
+    static constexpr float ExtraDownPull = 5;
+
+    Vector3 GetSuckingVector() override;
+};
