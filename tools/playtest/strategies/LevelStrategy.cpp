@@ -1,6 +1,7 @@
 #include "playtest/strategies/LevelStrategy.h"
 
 #include "playtest/strategies/CandyShovelStrategy.h"
+#include "playtest/strategies/SortingStrategy.h"
 #include "playtest/strategies/SweetsStrategy.h"
 
 std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName) {
@@ -8,6 +9,8 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<SweetsStrategy>();
     if (trackingName == "candy_shovel")
         return std::make_unique<CandyShovelStrategy>();
+    if (trackingName == "sorting_basic" || trackingName == "sorting_spoiled")
+        return std::make_unique<SortingStrategy>();
     return nullptr;
 }
 
