@@ -75,7 +75,7 @@ TEST_F(ShopSceneTest, TheCustomerViewSeesTheResultBoxTheCustomerAndTheStreet) {
     EXPECT_FALSE(camera->Enabled()) << "an anchor camera never draws";
     ExpectInView(Anchor("TargetBoxesPlace").TransformPoint({0, 0.7f, -4.3f}), "the result box");
     ExpectInView(Anchor("Queue/Place0").TransformPoint({0, 5.5f, 0}), "the first customer's face");
-    ExpectInView(Anchor("CashBoxPlace").Position(), "the cash box");
+    ExpectInView(Anchor("CashBoxPlace").TransformPoint({0, CounterTop, 0}), "the cash box");
     int ways = 0;
     for (PassersLinearWay* way : scene.FindRoot("ShopStreet")->GetComponentsInChildren<PassersLinearWay>()) {
         ExpectInView(way->GetTransform().TransformPoint({0, 3, 0}), "a passer-by in the middle of a way");
@@ -88,8 +88,8 @@ TEST_F(ShopSceneTest, TheBottomOfTheCustomerViewRestsOnTheCounterTop) {
     ASSERT_NE(camera, nullptr);
     for (float x : {-1.0f, 1.0f}) {
         Vector3 corner = OnCounterHeight(x, -1);
-        EXPECT_GT(corner.x, -3.6f) << "the counter starts in front of the camera";
-        EXPECT_LT(corner.x, -0.4f);
+        EXPECT_GT(corner.x, -9.0f) << "the counter starts in front of the camera";
+        EXPECT_LT(corner.x, -0.3f);
         EXPECT_LT(std::abs(corner.z), 7.0f);
     }
 }

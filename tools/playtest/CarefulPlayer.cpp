@@ -33,10 +33,10 @@ void CarefulPlayer::Look(Hands& hands) {
         TapButton(screen, {"Play"}, hands);
         return;
     case PlaytestScreen::WellDone:
-        TapButton(screen, {"Next", "Reward/NoThanks"}, hands);
+        TapButton(screen, {"Next", "Reward/NoThanks", "Reward/OfferRoot/Offer"}, hands);
         return;
     case PlaytestScreen::Unlock:
-        TapButton(screen, {"Reward/NoThanks"}, hands);
+        TapButton(screen, {"Reward/NoThanks", "Reward/OfferRoot/Offer"}, hands);
         return;
     case PlaytestScreen::MenuBoard: {
         _trying = "pick the wanted good on the menu board";

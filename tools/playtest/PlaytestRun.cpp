@@ -99,6 +99,8 @@ int PlaytestRun::Play() {
     if (_options.shotsDir) {
         std::filesystem::create_directories(*_options.shotsDir);
         _game->AttachOffscreen({ShotWidth, ShotHeight});
+        // Only the pictured frames are drawn: software drawing of every frame would take minutes a visit.
+        _game->GetWorld().GetSystem<RenderSystem>()->SetDrawsEachFrame(false);
     }
 
     while (!IsDone() && !_game->WantsToQuit()) {
@@ -246,6 +248,8 @@ void PlaytestRun::SaveShot(std::string_view name) {
         return;
     auto* renderer = _game->GetWorld().GetSystem<RenderSystem>();
     std::filesystem::path path = *_options.shotsDir / fmt::format("{:03}-{}.png", ++_shots, name);
+    if (renderer)
+        renderer->DrawFrame();
     if (!renderer || !renderer->SaveScreenshot(path.string()))
         fmt::print(stderr, "quillory-playtest: cannot save {}\n", path.string());
 }

@@ -236,6 +236,10 @@ void RenderSystem::SetDevice(std::unique_ptr<GraphicsDevice> device) {
 void RenderSystem::RunPhase(FramePhase phase) {
     if (phase != FramePhase::Drawing)
         return;
+    if (!_drawsEachFrame) {
+        _lastDrawMilliseconds = 0.0;
+        return;
+    }
     auto start = std::chrono::steady_clock::now();
     DrawFrame();
     _lastDrawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -71,6 +71,9 @@ public:
     void RunPhase(FramePhase phase) override;
     /// What the drawing phase does: every camera, then the overlay.
     void DrawFrame();
+    /// False: the drawing phase draws nothing, and whoever wants a picture calls DrawFrame after the frame (a tool
+    /// that pictures only some frames). True by default.
+    void SetDrawsEachFrame(bool draws) { _drawsEachFrame = draws; }
     /// Draws one camera now into its target or the screen's picture, raising its hooks.
     void DrawCamera(Camera& camera);
 
@@ -140,6 +143,7 @@ private:
         glm::ivec2 size{0, 0};
     } _painted;
     uint64_t _framesDrawn = 0;
+    bool _drawsEachFrame = true;
     double _lastDrawMilliseconds = 0.0;
     bool _depthCopyRefused = false; ///< the driver would not copy the picture's depth once, so it is not tried again
 };
