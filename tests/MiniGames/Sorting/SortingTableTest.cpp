@@ -154,9 +154,10 @@ TEST_F(SortingTableTest, ASpoiledSortingFillsBothCratesWithInsectsThatMoveToTheS
     }
     StepSeconds(12);
     const Vector3 crate = spoiledBox.GetTransform().Position();
+    const float reach = spoiled->Size().z / 2 + 0.05f;
     for (const Ref<Insect>& insect : *table.InsectsToMove()) {
         const Vector3 at = insect->GetTransform().Position();
-        EXPECT_LT(std::abs(at.z - crate.z), 0.45f) << "an insect did not reach the spoiled crate";
+        EXPECT_LT(std::abs(at.z - crate.z), reach) << "an insect did not reach the spoiled crate";
         EXPECT_GT(at.y, crate.y) << "an insect sank into the table";
     }
 }
