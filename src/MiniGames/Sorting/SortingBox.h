@@ -9,4 +9,6 @@ public:
     static constexpr float ExtraDownPull = 5;
 
     Vector3 GetSuckingVector() override;
+    /// Also stops the regrowth the magnet starts as it lets a good go, so that the good takes the crate's size.
+    void SuckItemIn() override;
 };

@@ -4,9 +4,11 @@
 #include "Data/Save/GameSaveData.h"
 #include "Data/Settings/GameSettings.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Input/Processors/MagnetDragProcessor.h"
 #include "Input/QyInputManager.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Generators/ItemsGenerator.h"
@@ -227,6 +229,37 @@ TEST_F(SortingTableTest, TheFirstDragIsAnnouncedOnce) {
         good->DragEnded.Raise(*good, event);
     }
     EXPECT_EQ(raised, 1);
+}
+
+TEST_F(SortingTableTest, AGoodLetGoOverItsCrateKeepsTheCratesSizeInsteadOfRegrowing) {
+    SceneObject::Create("DragInput").AddComponent<QyInputManager>();
+    SortingTable& table = NewTable();
+    table.InitWith(Goods({"Apple", "Banana"}), 0);
+    table.GenerateItems({});
+    StepSeconds(2);
+    TargetBox& crate = *table.CustomBoxes().front();
+    crate.SetAutoCatchItems(true);
+    Item* apple = nullptr;
+    for (const Ref<Item>& good : table.Items())
+        if (good->Id() == crate.TargetItems().front()->Id())
+            apple = good.Get();
+    ASSERT_NE(apple, nullptr);
+    const float tableScale = apple->GetTransform().LossyScale().x;
+
+    MagnetDragProcessor magnet;
+    magnet.Init();
+    magnet.Grab(*apple->GetRigidbody(), apple->GetTransform().Position(), apple->GetTransform().Position());
+    const Vector3 over = crate.GetTransform().Position() + Vector3(0, 2.5f, 0);
+    for (int i = 0; i < 90; ++i) {
+        magnet.Move(over - Vector3(MagnetDragProcessor::GrabberShiftX, 0, 0));
+        Step();
+    }
+    magnet.Free();
+    StepSeconds(1.5);
+    magnet.Deinit();
+
+    ASSERT_TRUE(apple->IsCollected());
+    EXPECT_NEAR(apple->GetTransform().LossyScale().x, tableScale * crate.CollectiblesScale(), 0.05f);
 }
 
 TEST_F(SortingTableTest, TheCratePullsGoodsDownAsWellAsIn) {

@@ -1,5 +1,6 @@
 #include "playtest/strategies/SortingStrategy.h"
 
+#include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Scene/Transform.h"
 #include "Input/Processors/MagnetDragProcessor.h"
 #include "Input/QyInputManager.h"
@@ -23,6 +24,19 @@ std::optional<Vector2> FingerOver(Vector3 at) {
                                  *camera);
 }
 
+/// Where a person puts a finger on a good: the middle of what shows of it, not its foot, which a crate's rim it
+/// rests on may hide.
+Vector2 FingerOn(const PlaytestGood& good) {
+    const Camera* camera = PlaytestView::PlayCamera();
+    const MeshDrawer* drawer = good.item->MeshRenderer();
+    if (!camera || !drawer)
+        return good.point;
+    const MeshBounds bounds = drawer->WorldBounds();
+    if (bounds.IsEmpty())
+        return good.point;
+    return PlaytestView::PointOf(bounds.Center(), *camera).value_or(good.point);
+}
+
 } // namespace
 
 size_t SortingStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands& hands) {
@@ -34,7 +48,7 @@ size_t SortingStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands& 
         if (good.item && good.box == first.box && glm::distance(good.point, first.point) < SweepRadius)
             kin.push_back(&good);
 
-    std::vector<Vector2> path = {first.point};
+    std::vector<Vector2> path = {FingerOn(first)};
     Vector2 from = first.point;
     for (size_t swept = 0; swept < SweepGoods && !kin.empty(); ++swept) {
         auto nearest = std::min_element(kin.begin(), kin.end(), [&](const PlaytestGood* a, const PlaytestGood* b) {
