@@ -1,5 +1,8 @@
 #include "playtest/strategies/SortingStrategy.h"
 
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Scene/Transform.h"
 #include "Input/Processors/MagnetDragProcessor.h"
@@ -24,31 +27,54 @@ std::optional<Vector2> FingerOver(Vector3 at) {
                                  *camera);
 }
 
-/// Where a person puts a finger on a good: the middle of what shows of it, not its foot, which a crate's rim it
-/// rests on may hide.
-Vector2 FingerOn(const PlaytestGood& good) {
+/// The layers that take a finger: goods, tables and boxes.
+constexpr uint32_t TouchedLayers = 1u << 0;
+
+/// Whether a finger at world point at would land on item, and not on a crate's wall in front of it.
+bool Touches(const Item& item, Vector3 at, const Camera& camera) {
+    const Vector3 eye = camera.GetTransform().Position();
+    const std::optional<RayHit> hit =
+        Physics::Raycast(eye, glm::normalize(at - eye), glm::distance(eye, at) + 1, TouchedLayers);
+    return hit && hit->collider && hit->collider->Owner().GetComponentInParent<Item>() == &item;
+}
+
+/// Where a person puts a finger on a good: the middle of what shows of it, or its top when a crate's rim hides the
+/// rest; none when nothing of it can be touched.
+std::optional<Vector2> FingerOn(const PlaytestGood& good) {
     const Camera* camera = PlaytestView::PlayCamera();
     const MeshDrawer* drawer = good.item->MeshRenderer();
-    if (!camera || !drawer)
+    if (!camera || !drawer || drawer->WorldBounds().IsEmpty())
         return good.point;
     const MeshBounds bounds = drawer->WorldBounds();
-    if (bounds.IsEmpty())
-        return good.point;
-    return PlaytestView::PointOf(bounds.Center(), *camera).value_or(good.point);
+    const Vector3 centre = bounds.Center();
+    const Vector3 top(centre.x, bounds.max.y - 0.02f, centre.z);
+    for (const Vector3& at : {centre, glm::mix(centre, top, 0.6f), top})
+        if (Touches(*good.item, at, *camera))
+            return PlaytestView::PointOf(at, *camera);
+    return std::nullopt;
 }
 
 } // namespace
 
 size_t SortingStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands& hands) {
-    if (wanted.empty() || !wanted.front().item || !wanted.front().box)
+    // The lowest good that shows, so a good hidden behind a crate is swept up with its kind rather than poked at.
+    const PlaytestGood* chosen = nullptr;
+    std::optional<Vector2> finger;
+    for (const PlaytestGood& good : wanted)
+        if (good.item && good.box && (finger = FingerOn(good))) {
+            chosen = &good;
+            break;
+        }
+    if (!chosen)
         return 0;
-    const PlaytestGood& first = wanted.front();
+    const PlaytestGood& first = *chosen;
     std::vector<const PlaytestGood*> kin;
-    for (const PlaytestGood& good : wanted.subspan(1))
-        if (good.item && good.box == first.box && glm::distance(good.point, first.point) < SweepRadius)
+    for (const PlaytestGood& good : wanted)
+        if (&good != &first && good.item && good.box == first.box &&
+            glm::distance(good.point, first.point) < SweepRadius)
             kin.push_back(&good);
 
-    std::vector<Vector2> path = {FingerOn(first)};
+    std::vector<Vector2> path = {*finger};
     Vector2 from = first.point;
     for (size_t swept = 0; swept < SweepGoods && !kin.empty(); ++swept) {
         auto nearest = std::min_element(kin.begin(), kin.end(), [&](const PlaytestGood* a, const PlaytestGood* b) {
