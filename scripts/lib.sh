@@ -52,3 +52,10 @@ quillory_ctest() {
     (cd "$QUILLORY_ROOT" &&
         SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --preset "$preset" --no-tests=error)
 }
+
+# Lets the automatic player play a built preset with no display and no audio device; the arguments go to it.
+quillory_playtest() {
+    local preset="$1"
+    shift
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$QUILLORY_ROOT/build/$preset/quillory-playtest" "$@"
+}

@@ -7,7 +7,7 @@
 class Camera;
 
 /// What the drag input needs of a table's room: its view camera and the four world corners of the floor area in
-/// which goods may be dragged. The room is a component of the table that implements this.
+/// which goods may be dragged. The shop's room component implements this.
 class IDragRoom {
 public:
     /// Indices into DragLimits.
@@ -22,6 +22,6 @@ public:
     virtual void CalculateBounds(bool force) = 0;
     /// Removes what CalculateBounds built around the room; the drag limits keep their last values.
     virtual void ClearBounds() = 0;
-    /// World corners, by Corner.
-    virtual std::array<Vector3, 4> DragLimits() const = 0;
+    /// World corners of the drag limits, by Corner.
+    virtual std::array<Vector3, 4> DragLimitCorners() const = 0;
 };

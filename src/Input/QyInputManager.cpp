@@ -116,7 +116,7 @@ void QyInputManager::CalculateRoomGeometry() {
     Camera* camera = room->GetCamera();
     if (!camera)
         return;
-    const std::array<Vector3, 4> limits = room->DragLimits();
+    const std::array<Vector3, 4> limits = room->DragLimitCorners();
     _dragBounds = {
         camera->WorldToScreen(limits[IDragRoom::TopLeft]),
         camera->WorldToScreen(limits[IDragRoom::BottomLeft]),

@@ -6,6 +6,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Input/QyInputManager.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Tables/Table.h"
 #include "Rooms/SingleViewRoom.h"
@@ -67,4 +68,6 @@ void TablesManager::BindRoom(Table& table) {
     if (Transform* marker = table.BottomInputMarkerOverride())
         room->ReplaceBottomInputMarker(marker);
     room->SetGeometryActive(true);
+    if (QyInputManager* input = QyInputManager::Instance())
+        input->InitWith(*room, table.IsRoomGeometryNeeded());
 }

@@ -1,5 +1,6 @@
 #include "MiniGames/LevelSetting.h"
 
+#include "MiniGames/BoxPairs/HorrorBoxPairsLevel.h"
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Sorting/SortingLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
@@ -12,6 +13,10 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SweetsSortingLevel>();
     case Setting::CandyShovel:
         return std::make_unique<CandyShovelLevel>();
+    case Setting::BoxPairs:
+        return std::make_unique<BoxPairsLevel>();
+    case Setting::HorrorBoxPairs:
+        return std::make_unique<HorrorBoxPairsLevel>();
     case Setting::Sorting:
         return std::make_unique<SortingLevel>();
     default:

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Scene/Transform.h"
+#include "Input/IDragRoom.h"
 #include "Rooms/Corners.h"
 
 #include <utility>
@@ -18,7 +19,7 @@ class TransformPlane;
 /// ceiling. Three optional markers give the screen rows that bound the view: the top one for geometry and input,
 /// a bottom one for the geometry and another for dragging. The tables manager hands in the floor, the camera and
 /// the table's markers; the drag input asks for the bounds.
-class SingleViewRoom : public Component {
+class SingleViewRoom : public Component, public IDragRoom {
 public:
     /// World units that rays to the floor and walls reach.
     static constexpr float MaxCollidersRaycastDistance = 100;
@@ -27,11 +28,14 @@ public:
 
     static void Describe(Fields<SingleViewRoom>& fields);
 
-    Camera* GetCamera() const { return _camera.Get(); }
+    Camera* GetCamera() const override { return _camera.Get(); }
     /// A different camera makes the bounds stale.
     void SetCamera(Camera* camera);
     /// The last computed drag limits, on the drag plane.
     const Corners<Vector3>& DragLimits() const { return _dragLimits; }
+    std::array<Vector3, 4> DragLimitCorners() const override {
+        return {_dragLimits.BottomLeft(), _dragLimits.TopLeft(), _dragLimits.TopRight(), _dragLimits.BottomRight()};
+    }
     /// The last computed corners of the visible floor.
     const Corners<Vector3>& Points() const { return _points; }
     bool IsBoundsCalculated() const { return _isBoundsCalculated; }
@@ -46,10 +50,10 @@ public:
     /// Shows or hides the hill, the borders and the ceiling.
     void SetGeometryActive(bool isActive);
     /// Destroys the room's colliders; the bounds count as not calculated.
-    void ClearBounds();
+    void ClearBounds() override;
     /// Computes the floor corners, the drag limits and the colliders; nothing when they are already calculated and
     /// force is false.
-    void CalculateBounds(bool force);
+    void CalculateBounds(bool force) override;
 
     /// The hill's mesh, made at the first build and refilled at every later one.
     Mesh* SlipMesh() const { return _slipMesh.Get(); }

@@ -3,6 +3,7 @@
 #include "Engine/Rendering/GameScreen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Input/QyInputManager.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Services/IItemDragInput.h"
 #include "Items/Tables/Table.h"
@@ -157,6 +158,20 @@ TEST_F(TablesManagerTest, FourBoxesAndEveryCandyOfTheSweetsCounterAreInItsView) 
     for (const Ref<Item>& good : table.Items())
         expectInView(good->GetTransform().Position(), good->Name());
     EXPECT_GE(right - left, GameScreen::Size().x * 2 / 3) << "the play area fills the screen";
+}
+
+/// The shop with the game's own drag input in place of the counter's stand-in.
+class TablesManagerInputTest : public ShopWorld {};
+
+TEST_F(TablesManagerInputTest, ALoadedTableBindsTheDragInputToItsRoom) {
+    QyInputManager& input = SceneObject::Create("DragInput").AddComponent<QyInputManager>();
+    SingleViewRoom& room = SceneObject::Create("Room").AddComponent<SingleViewRoom>();
+    SetFields(*tablesManager, R"({"_room": 0})", {&room});
+    EXPECT_EQ(input.Room(), nullptr);
+    tablesManager->InitTable(Setting::Sweets, false);
+    EXPECT_EQ(input.Room(), &room);
+    EXPECT_TRUE(room.IsBoundsCalculated()) << "the table wants the room's geometry";
+    EXPECT_EQ(input.DragBounds().size(), 4u) << "goods are dragged within the view";
 }
 
 } // namespace

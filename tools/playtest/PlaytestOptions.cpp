@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 
 #include "App/ParseNumber.h"
+#include "Data/OrdersCategory.h"
+#include "Data/Settings/GameSettings.h"
 #include "Engine/Content/Json.h"
+#include "Engine/Core/Fields.h"
 
 namespace {
 
@@ -80,6 +83,8 @@ ParsedPlaytestOptions ParsePlaytestOptions(std::span<const std::string_view> arg
         } else if (arg == "--kind") {
             if (value->empty())
                 return Fail("option --kind needs an orders category name, or list");
+            if (*value != "list" && !EnumNames::ValueOf(typeid(OrdersCategory), *value))
+                return Fail(fmt::format("unknown orders category '{}': see --kind list", *value));
             options.kind = std::string(*value);
         } else if (arg == "--player") {
             auto player = ParsePlayer(*value);
@@ -123,10 +128,28 @@ std::string PlaytestUsage() {
 }
 
 std::string RemoteOverrides(const PlaytestOptions& options) {
-    if (options.sets.empty())
+    const bool kind = options.kind && *options.kind != "list";
+    if (options.sets.empty() && !kind)
         return {};
     JsonDocument document;
     document.Out().MakeObject();
+    if (kind) {
+        // One kind: plain kinds are the only category unlocked and no visit is VIP; a VIP-only kind is the only VIP
+        // order and every visit is VIP.
+        const auto category = OrdersCategory(*EnumNames::ValueOf(typeid(OrdersCategory), *options.kind));
+        if (GameSettings::IsVipOnlyCategory(category)) {
+            document.Out()
+                .Member("_vipOrdersCategoriesSequence")
+                .Assign(JsonDocument::Parse(fmt::format(R"(["{}"])", *options.kind))->Root());
+            document.Out().Member("_vipLevelsOnLaunch").Assign(JsonDocument::Parse("1000000")->Root());
+        } else {
+            document.Out()
+                .Member("_ordersCategoriesUnlockSequence")
+                .Assign(
+                    JsonDocument::Parse(fmt::format(R"([{{"Category": "{}", "Levels": 0}}])", *options.kind))->Root());
+            document.Out().Member("_vipLevelsOnLaunch").Assign(JsonDocument::Parse("-1000000")->Root());
+        }
+    }
     for (const auto& [key, json] : options.sets)
         document.Out().Member(key).Assign(JsonDocument::Parse(json)->Root());
     return document.Dump();

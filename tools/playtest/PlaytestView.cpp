@@ -12,6 +12,7 @@
 #include "Engine/Ui/UiRect.h"
 #include "Framework/UI/ZorvButton.h"
 #include "Items/Boxes/TargetBox.h"
+#include "Items/Generators/ItemsGenerator.h"
 #include "Items/Item.h"
 #include "Items/Services/IPlayCamera.h"
 #include "Items/Tables/Table.h"
@@ -21,6 +22,7 @@
 #include "Managers/TargetBoxesManager.h"
 #include "MetaGame/MetaGameScreen.h"
 #include "MiniGames/BaseLevel.h"
+#include "MiniGames/BoxPairs/BoxPairsContainer.h"
 #include "MiniGames/CashBox/CashBoxTable.h"
 #include "MiniGames/CashBox/CashTargetBox.h"
 #include "Platform/Publisher/PublisherSdk.h"
@@ -202,7 +204,10 @@ std::vector<PlaytestGood> PlaytestView::Goods() {
             auto unit = std::find(left[b].begin(), left[b].end(), good.id);
             if (unit == left[b].end())
                 continue;
-            if (std::optional<Vector2> at = PointOf(boxes[b]->GetTransform().Position(), *camera)) {
+            // A held good follows the finger over the drag plane: it is dropped where it hangs over the box.
+            Vector3 opening = boxes[b]->GetTransform().Position();
+            opening.y = DragPlaneHeight;
+            if (std::optional<Vector2> at = PointOf(opening, *camera)) {
                 left[b].erase(unit);
                 good.box = boxes[b];
                 good.boxPoint = *at;
@@ -217,6 +222,34 @@ std::vector<PlaytestGood> PlaytestView::WantedGoods() {
     std::vector<PlaytestGood> goods = Goods();
     std::erase_if(goods, [](const PlaytestGood& good) { return !good.box; });
     return goods;
+}
+
+std::vector<PlaytestPairBox> PlaytestView::PairBoxes() {
+    std::vector<PlaytestPairBox> boxes;
+    GameManager* game = GameManager::Instance();
+    Camera* camera = PlayCamera();
+    Table* table = game && game->TableManager() ? game->TableManager()->GetTable() : nullptr;
+    if (!table || !camera)
+        return boxes;
+    // The middle of a box's top, which the camera sees whether its lid is open or shut.
+    const Vector3 top{0, 0.6f, 0};
+    for (const Ref<ItemsGenerator>& generator : table->GetItemsGenerators()) {
+        if (!generator)
+            continue;
+        for (const Ref<Item>& entry : generator->Items()) {
+            Item* item = entry.Get();
+            const BoxPairsContainer* box = item ? item->TryGetModule<BoxPairsContainer>() : nullptr;
+            if (!box || item->IsCollected() || item->Layer() == BoxPairsContainer::RemovedLayer ||
+                !item->Owner().ActiveInHierarchy())
+                continue;
+            std::optional<Vector2> point = PointOf(item->GetTransform().TransformPoint(top), *camera);
+            if (!point)
+                continue;
+            const Item* hidden = box->TargetItem.Get();
+            boxes.push_back({entry, *point, box->IsOpen, box->IsOpen && hidden ? hidden->Id() : Guid::Empty});
+        }
+    }
+    return boxes;
 }
 
 int PlaytestView::ChangeLeft() {

@@ -46,6 +46,14 @@ struct PlaytestGood {
     Vector2 boxPoint{0}; ///< where that box shows
 };
 
+/// A lidded box of the pairs game, where it shows on the game screen.
+struct PlaytestPairBox {
+    Ref<Item> item;
+    Vector2 point{0};
+    bool open = false;
+    Guid shown; ///< the good a person sees in it while it is open; empty while it is closed
+};
+
 /// A banknote on the money table.
 struct PlaytestNote {
     Ref<Item> item;
@@ -59,6 +67,8 @@ class PlaytestView {
 public:
     /// The game screen's size in pixels.
     static constexpr Vector2 ScreenSize{1080.0f, 1920.0f};
+    /// World height of the plane that a finger moves a held good on, which then rides just above it.
+    static constexpr float DragPlaneHeight = 7.5f;
 
     /// The topmost open screen.
     static PlaytestScreen OpenScreen();
@@ -74,6 +84,9 @@ public:
     static std::vector<PlaytestGood> Goods();
     /// The goods that an open box still wants.
     static std::vector<PlaytestGood> WantedGoods();
+
+    /// The pairs game's boxes still in play that show on the game screen, in the table's order.
+    static std::vector<PlaytestPairBox> PairBoxes();
 
     /// The change still to give, 0 when no payment is open.
     static int ChangeLeft();

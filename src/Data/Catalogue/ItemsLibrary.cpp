@@ -11,6 +11,7 @@
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Item.h"
 #include "Items/Modules/BlenderItemFilters.h"
+#include "Items/Modules/Data/BoxPairsSizeDataModule.h"
 #include "Items/Modules/Data/HalfItemDataModule.h"
 #include "Items/Modules/Data/SizeDataModule.h"
 #include "Items/Modules/Data/SpoiledItemDataModule.h"
@@ -428,9 +429,8 @@ bool ItemsLibrary::IsItemsGroup(const CatalogueGood& good) const {
     return Required(good).IsModuleExists<ItemsGroup>();
 }
 
-bool ItemsLibrary::FitsBoxPairs(const CatalogueGood&) const {
-    // No good of the catalogue carries box-pairs placement data.
-    return false;
+bool ItemsLibrary::FitsBoxPairs(const CatalogueGood& good) const {
+    return Required(good).IsModuleExists<BoxPairsSizeDataModule>();
 }
 
 CatalogueGood ItemsLibrary::GetItemForBlender(const CatalogueGood& good) const {

@@ -265,12 +265,16 @@ std::shared_ptr<ComplexOrder> GameSettings::GetOrderFor(int level, bool forceCac
     return order;
 }
 
+bool GameSettings::IsVipOnlyCategory(OrdersCategory category) {
+    return category == OrdersCategory::HorrorBurger || category == OrdersCategory::Brew ||
+           (int(category) >= int(OrdersCategory::HorrorIceCream) &&
+            int(category) <= int(OrdersCategory::HorrorBoxPairs));
+}
+
 void GameSettings::ForceGenerateLevels(OrdersCategory category) {
     OrdersCache().Clear();
-    bool isVip =
-        category == OrdersCategory::HorrorBurger || category == OrdersCategory::Brew ||
-        (int(category) >= int(OrdersCategory::HorrorIceCream) && int(category) <= int(OrdersCategory::HorrorBoxPairs));
-    ComplexOrder::OrderKind kind = isVip ? ComplexOrder::OrderKind::Vip : ComplexOrder::OrderKind::Random;
+    ComplexOrder::OrderKind kind =
+        IsVipOnlyCategory(category) ? ComplexOrder::OrderKind::Vip : ComplexOrder::OrderKind::Random;
     for (int level = 0; level < _customersWithinOneDay; ++level) {
         auto order = std::make_shared<ComplexOrder>(GetCustomersOrderFactory(kind).CreateFakeOrder(category));
         order->SetKind(kind);

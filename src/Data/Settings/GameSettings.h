@@ -193,6 +193,8 @@ public:
     std::shared_ptr<ComplexOrder> GetOrderFor(int level, bool forceCached = false);
     /// Fills the cache with visits of one category for every level of a day, goods to be filled in when played.
     void ForceGenerateLevels(OrdersCategory category);
+    /// The horror kinds and brewing, which a customer only ever orders on a VIP visit.
+    static bool IsVipOnlyCategory(OrdersCategory category);
 
 private:
     static Guid ParseItemGuid(const std::string& text);

@@ -68,6 +68,7 @@ void BaseBox::SimulateCollectionOf(Item& item) {
 }
 
 BaseBox::CollectingAttemptResult BaseBox::TryCollect(bool) {
+    _isProcessingItemTried = true;
     Item* item = ProcessingItem.Get();
     if (!item || item->IsCollected())
         return CollectingAttemptResult::AlreadyCollected;
@@ -225,8 +226,10 @@ void BaseBox::InvokeTargetFailedEvent() {
 void BaseBox::OnTriggerEnter(Collider& other) {
     if (!Enabled() || other.IsTrigger())
         return;
-    if (Item* entering = other.Owner().GetComponentInParent<Item>(true); entering && !entering->IsCollected())
+    if (Item* entering = other.Owner().GetComponentInParent<Item>(true); entering && !entering->IsCollected()) {
         ProcessingItem = entering;
+        _isProcessingItemTried = false;
+    }
     Item* item = ProcessingItem.Get();
     if (!item)
         return;
@@ -234,6 +237,18 @@ void BaseBox::OnTriggerEnter(Collider& other) {
         item->DragEnded.Add(this, &BaseBox::OnItemReleased);
     else if (_autoCatchItems)
         TryCollect(false);
+}
+
+void BaseBox::OnTriggerStay(Collider& other) {
+    // A good that came to rest inside before the box caught (while it slid in, or while the table was being set
+    // out) would otherwise lie there for good: no finger can reach it past the walls, and it never enters again.
+    if (!Enabled() || !_autoCatchItems || other.IsTrigger())
+        return;
+    Item* item = other.Owner().GetComponentInParent<Item>(true);
+    if (!item || item->IsCollected() || item->IsDragging() || (ProcessingItem.Get() == item && _isProcessingItemTried))
+        return;
+    ProcessingItem = item;
+    TryCollect(false);
 }
 
 void BaseBox::OnTriggerExit(Collider&) {

@@ -115,6 +115,7 @@ public:
 protected:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     /// Whether the play input mode of the designer settings is tapping.
@@ -130,6 +131,8 @@ protected:
     std::vector<Ref<Item>> _collectedItems;
 
 private:
+    /// Whether a collection of ProcessingItem was tried since it entered.
+    bool _isProcessingItemTried = false;
     void OnItemReleased(Item& item, PointerEvent& eventData);
     void Throw(Ref<Item> item);
 };

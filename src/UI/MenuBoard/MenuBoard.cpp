@@ -9,6 +9,7 @@
 #include "UI/Fades/UiFades.h"
 #include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
+#include "UI/MenuBoard/Composers/BoxPairsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
 #include "UI/MenuBoard/Composers/SortingMenuComposer.h"
 #include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
@@ -34,6 +35,8 @@ std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
     case Setting::SushiCircle:
     case Setting::Donuts:
         return std::make_unique<BigNamelessItemsMenuComposer>(order);
+    case Setting::BoxPairs:
+        return std::make_unique<BoxPairsMenuComposer>(order);
     default:
         return std::make_unique<LimitedMenuComposer>(order);
     }

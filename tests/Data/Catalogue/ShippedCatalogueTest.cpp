@@ -39,6 +39,11 @@ protected:
         return goods;
     }
     bool IsOrdinary(const CatalogueGood& good) const { return std::ranges::count(OrdinaryGoods(), good) > 0; }
+    /// The toys of the pairs game are ordered from categories of their own and never sold.
+    bool IsToy(const CatalogueGood& good) const {
+        const ItemCategory category = library->GetCategoryFor(library->GetId(good));
+        return category == ItemCategory::BoxPairs || category == ItemCategory::HorrorBoxPairs;
+    }
 
     ItemsLibrary* library = nullptr;
 };
@@ -51,6 +56,8 @@ TEST_F(ShippedCatalogueTest, EveryGoodIsListedOnceWithEnoughOfEachKindAndAThirdL
     EXPECT_GE(library->GetItems(ItemCategory::Veges).size(), 8u);
     EXPECT_GE(library->GetItems(ItemCategory::Food).size(), 6u);
     EXPECT_GE(library->GetItems(ItemCategory::Candies).size(), 8u);
+    EXPECT_GE(library->GetItems(ItemCategory::BoxPairs).size(), 6u);
+    EXPECT_GE(library->GetItems(ItemCategory::HorrorBoxPairs).size(), 4u);
     std::multiset<int> notes;
     for (const CatalogueGood& note : library->GetItems(ItemCategory::Money)) {
         const IntDataModule* value = ItemsLibrary::ItemOf(note)->TryGetModule<IntDataModule>();
@@ -96,7 +103,7 @@ TEST_F(ShippedCatalogueTest, HalvesAndSpoiledTwinsAreReachedOnlyThroughTheirFres
         }
     }
     for (const CatalogueGood& good : library->GetAllItems())
-        if (!IsOrdinary(good)) {
+        if (!IsOrdinary(good) && !IsToy(good)) {
             EXPECT_TRUE(reached.contains(NameOf(good))) << NameOf(good) << " belongs to no fresh good";
         }
     EXPECT_EQ(reached.size(), 15u) << "nine halves and six spoiled twins";
@@ -157,7 +164,8 @@ TEST_F(ShippedCatalogueTest, TheSettingsShipPlayableValues) {
         EXPECT_NE(row.Setting(), CustomersOrder::TargetSetting::BaseBoxes);
         EXPECT_FALSE(row.ItemsCategories().empty());
     }
-    EXPECT_EQ(rows, (std::set<OrdersCategory>{OrdersCategory::Sweets, OrdersCategory::CandyShovel}));
+    EXPECT_EQ(rows, (std::set<OrdersCategory>{OrdersCategory::Sweets, OrdersCategory::CandyShovel,
+                                              OrdersCategory::BoxPairs, OrdersCategory::HorrorBoxPairs}));
     ASSERT_FALSE(settings.OrdersCategoriesUnlockSequence().empty());
     EXPECT_EQ(settings.OrdersCategoriesUnlockSequence().front().Levels, 0) << "something is open from the start";
     for (const OrdersCategoryUnlockStep& step : settings.OrdersCategoriesUnlockSequence())
@@ -198,6 +206,13 @@ void ExpectFillable(const IItemsCatalogue& catalogue, const RandomOrdersCategory
     if (row.Setting() == CustomersOrder::TargetSetting::CandyShovel) {
         EXPECT_EQ(kinds.size(), 1u);
         EXPECT_EQ(pieces[kinds[0]], settings.CandyShovelTotal());
+        return;
+    }
+    if (row.Setting() == CustomersOrder::TargetSetting::BoxPairs ||
+        row.Setting() == CustomersOrder::TargetSetting::HorrorBoxPairs) {
+        EXPECT_EQ(int(kinds.size()), settings.BoxPairsItems()) << "one of each toy, hidden twice on the table";
+        EXPECT_EQ(kinds.size(), part.TargetItems()->size());
+        EXPECT_EQ(part.Sorting(), CustomersOrder::SortMode::ManualBoxesInit);
         return;
     }
     int completed = GameSaveData::Instance().CompletedSortingLevels();

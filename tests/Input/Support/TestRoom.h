@@ -10,7 +10,7 @@ public:
     Camera* GetCamera() const override { return camera.Get(); }
     void CalculateBounds(bool force) override { ++calculations; }
     void ClearBounds() override { ++clears; }
-    std::array<Vector3, 4> DragLimits() const override { return limits; }
+    std::array<Vector3, 4> DragLimitCorners() const override { return limits; }
 
     Ref<Camera> camera;
     std::array<Vector3, 4> limits{};

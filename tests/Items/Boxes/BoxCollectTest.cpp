@@ -112,6 +112,19 @@ TEST_F(BoxCollectTest, ADesignerFilledBoxCatchesWantedGoodsThatFallInAndThrowsTh
     EXPECT_EQ(filled.ItemsLeft(), 1);
 }
 
+TEST_F(BoxCollectTest, AWantedGoodLyingInTheBoxBeforeItCatchesIsCaughtOnceItDoes) {
+    TargetBox& filled = *Spawn("SampleBox", {0, 0, 2}).TryGetModule<TargetBox>();
+    filled.SetAutoCatchItems(false);
+    Item& apple = Spawn("Apple", {0, 2.5f, 2});
+    StepSeconds(1);
+    ASSERT_FALSE(apple.IsCollected()) << "the box is not catching yet";
+
+    filled.SetAutoCatchItems(true);
+    StepSeconds(0.5);
+    EXPECT_TRUE(apple.IsCollected());
+    EXPECT_EQ(filled.ItemsLeft(), 1);
+}
+
 TEST_F(BoxCollectTest, ALevelTornDownByTheCompletionHandlerLeavesNothingRunningOnTheBox) {
     struct Case {
         const char* what;

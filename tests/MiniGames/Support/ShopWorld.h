@@ -19,7 +19,8 @@
 #include <vector>
 
 /// The shipped catalogue and tables in a world with real physics: a tables manager that knows the sweets, candy
-/// shovel and plain counters, and a boxes manager placed in front of the counter as the level scene places it.
+/// shovel, toy pairs and plain counters, and a boxes manager placed in front of the counter as the level scene
+/// places it.
 class ShopWorld : private TempStoredSettings, public TestWorld {
 protected:
     ShopWorld() {
@@ -30,11 +31,13 @@ protected:
         tablesManager = &tables.AddComponent<TablesManager>();
         std::string list;
         std::vector<Object*> templates;
-        for (int setting = 0; setting <= int(CustomersOrder::TargetSetting::CandyShovel); ++setting) {
-            const char* name = setting == int(CustomersOrder::TargetSetting::Sweets) ? "templates/tables/SweetsTable"
-                               : setting == int(CustomersOrder::TargetSetting::CandyShovel)
-                                   ? "templates/tables/CandyShovelTable"
-                                   : "templates/tables/BaseTable";
+        for (int setting = 0; setting <= int(CustomersOrder::TargetSetting::HorrorBoxPairs); ++setting) {
+            const char* name =
+                setting == int(CustomersOrder::TargetSetting::Sweets)           ? "templates/tables/SweetsTable"
+                : setting == int(CustomersOrder::TargetSetting::CandyShovel)    ? "templates/tables/CandyShovelTable"
+                : setting == int(CustomersOrder::TargetSetting::BoxPairs)       ? "templates/tables/BoxPairsTable"
+                : setting == int(CustomersOrder::TargetSetting::HorrorBoxPairs) ? "templates/tables/HorrorBoxPairsTable"
+                                                                                : "templates/tables/BaseTable";
             templates.push_back(Resources::Template(name).GetComponent<Table>());
             list += (setting ? ", " : "") + std::to_string(setting);
         }
@@ -49,6 +52,10 @@ protected:
     static Item& Good(const std::string& name) { return *Resources::Template(name).GetComponent<Item>(); }
     /// An order part of the kind wanting these catalogue goods, one entry per piece.
     static CustomersOrder Order(CustomersOrder::TargetSetting setting, std::initializer_list<const char*> names,
+                                CustomersOrder::SortMode sorting = CustomersOrder::SortMode::OneItemOneBox) {
+        return Order(setting, std::vector<const char*>(names), sorting);
+    }
+    static CustomersOrder Order(CustomersOrder::TargetSetting setting, const std::vector<const char*>& names,
                                 CustomersOrder::SortMode sorting = CustomersOrder::SortMode::OneItemOneBox) {
         std::vector<CatalogueGood> goods;
         for (const char* name : names)

@@ -30,7 +30,8 @@ TEST(PlaytestOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.shotsDir, std::filesystem::path("s"));
     EXPECT_EQ(options.reportFile, std::filesystem::path("r.json"));
-    EXPECT_EQ(RemoteOverrides(options), R"({"_inputType":"Drag","_startingMoney":5})");
+    EXPECT_EQ(RemoteOverrides(options), R"({"_ordersCategoriesUnlockSequence":[{"Category":"Sweets","Levels":0}],)"
+                                        R"("_vipLevelsOnLaunch":-1000000,"_inputType":"Drag","_startingMoney":5})");
 }
 
 TEST(PlaytestOptionsTest, DefaultsPlayThreeVisitsCarefullyWithNoRemoteValues) {
@@ -39,6 +40,15 @@ TEST(PlaytestOptionsTest, DefaultsPlayThreeVisitsCarefullyWithNoRemoteValues) {
     EXPECT_EQ(parsed.options.visits, 3);
     EXPECT_EQ(parsed.options.player, PlayerKind::Careful);
     EXPECT_EQ(RemoteOverrides(parsed.options), "");
+}
+
+TEST(PlaytestOptionsTest, AKindIsArrangedThroughRemoteValuesThatASetStillOverrides) {
+    EXPECT_EQ(
+        RemoteOverrides(Parse({"--kind", "Sweets"}).options),
+        R"({"_ordersCategoriesUnlockSequence":[{"Category":"Sweets","Levels":0}],"_vipLevelsOnLaunch":-1000000})");
+    EXPECT_EQ(RemoteOverrides(Parse({"--kind", "HorrorDonuts", "--set", "_vipLevelsOnLaunch=2"}).options),
+              R"({"_vipOrdersCategoriesSequence":["HorrorDonuts"],"_vipLevelsOnLaunch":2})");
+    EXPECT_EQ(RemoteOverrides(Parse({"--kind", "list"}).options), "");
 }
 
 TEST(PlaytestOptionsTest, RefusesWhatItCannotUseWithOneLine) {
@@ -60,6 +70,7 @@ TEST(PlaytestOptionsTest, RefusesWhatItCannotUseWithOneLine) {
         {{"--shots="}, "option --shots needs a path"},
         {{"--help=yes"}, "option --help takes no value"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--kind", "Pizza"}, "unknown orders category 'Pizza'"},
     };
     for (const Case& row : cases) {
         ParsedPlaytestOptions parsed = Parse(row.args);

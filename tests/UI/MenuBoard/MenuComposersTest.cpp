@@ -3,6 +3,7 @@
 #include "UI/MenuBoard/Composers/AdditionsMenuComposer.h"
 #include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
+#include "UI/MenuBoard/Composers/BoxPairsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
 #include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
 #include "UI/MenuBoard/MenuBoard.h"
@@ -148,6 +149,7 @@ TEST_F(MenuComposersTest, TheBoardChoosesTheComposerByTheTargetSetting) {
         {Setting::TrashRoom, typeid(SpoiledMenuComposer)},
         {Setting::SushiCircle, typeid(BigNamelessItemsMenuComposer)},
         {Setting::Donuts, typeid(BigNamelessItemsMenuComposer)},
+        {Setting::BoxPairs, typeid(BoxPairsMenuComposer)},
         {Setting::Sweets, typeid(LimitedMenuComposer)},
         {Setting::CandyShovel, typeid(LimitedMenuComposer)},
         {Setting::BaseBoxes, typeid(LimitedMenuComposer)},

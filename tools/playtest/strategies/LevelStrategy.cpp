@@ -1,5 +1,6 @@
 #include "playtest/strategies/LevelStrategy.h"
 
+#include "playtest/strategies/BoxPairsStrategy.h"
 #include "playtest/strategies/CandyShovelStrategy.h"
 #include "playtest/strategies/SortingStrategy.h"
 #include "playtest/strategies/SweetsStrategy.h"
@@ -9,6 +10,8 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<SweetsStrategy>();
     if (trackingName == "candy_shovel")
         return std::make_unique<CandyShovelStrategy>();
+    if (trackingName == "box_pairs" || trackingName == "horror_box_pairs")
+        return std::make_unique<BoxPairsStrategy>();
     if (trackingName == "sorting_basic" || trackingName == "sorting_spoiled")
         return std::make_unique<SortingStrategy>();
     return nullptr;
