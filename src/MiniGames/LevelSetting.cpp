@@ -1,7 +1,10 @@
 #include "MiniGames/LevelSetting.h"
 
 #include "MiniGames/BoxPairs/HorrorBoxPairsLevel.h"
+#include "MiniGames/Juice/JuiceLevel.h"
 #include "MiniGames/OldSortingLevel.h"
+#include "MiniGames/Refrigerator/HorrorRefrigeratorLevel.h"
+#include "MiniGames/Scales/ScalesLevel.h"
 #include "MiniGames/Sorting/SortingLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
 #include "MiniGames/Sweets/SweetsSortingLevel.h"
@@ -13,10 +16,18 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<SweetsSortingLevel>();
     case Setting::CandyShovel:
         return std::make_unique<CandyShovelLevel>();
+    case Setting::Blender:
+        return std::make_unique<JuiceLevel>();
     case Setting::BoxPairs:
         return std::make_unique<BoxPairsLevel>();
     case Setting::HorrorBoxPairs:
         return std::make_unique<HorrorBoxPairsLevel>();
+    case Setting::Refrigerator:
+        return std::make_unique<RefrigeratorLevel>();
+    case Setting::HorrorRefrigerator:
+        return std::make_unique<HorrorRefrigeratorLevel>();
+    case Setting::Scales:
+        return std::make_unique<ScalesLevel>();
     case Setting::Sorting:
         return std::make_unique<SortingLevel>();
     default:

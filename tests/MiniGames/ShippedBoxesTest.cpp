@@ -19,10 +19,9 @@ TEST_F(ShippedBoxesTest, EveryBoxIsHollowWithATriggerOnItsOwnLayerAndCatchesTapp
         bool catches;
     };
     const Row rows[] = {
-        {"templates/boxes/CandyBox", 1.5f, true},
-        {"templates/boxes/ShovelBox", 1.5f, true},
-        {"templates/boxes/CandiesBox", 0, false},
-        {"templates/boxes/Bag", 0, false},
+        {"templates/boxes/CandyBox", 1.5f, true}, {"templates/boxes/ShovelBox", 1.5f, true},
+        {"templates/boxes/CandiesBox", 0, false}, {"templates/boxes/Bag", 0, false},
+        {"templates/boxes/Blender", 1.5f, false},
     };
     for (const Row& row : rows) {
         ClonePlacement placement;

@@ -35,7 +35,9 @@ TEST_F(SoundContentTest, EverySoundIsSoftCleanAndUnclipped) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const AudioClip& clip = *Resources::Load<SoundClip>(name)->Samples();
-        const bool loops = name.starts_with("sounds/music/");
+        // Music and the hums of machines loop: they have no silent edges, only a seam without a click.
+        const bool music = name.starts_with("sounds/music/");
+        const bool loops = music || name.starts_with("sounds/loops/");
         float peak = 0.0f;
         for (float sample : clip.Samples())
             peak = std::max(peak, std::abs(sample));
@@ -47,10 +49,10 @@ TEST_F(SoundContentTest, EverySoundIsSoftCleanAndUnclipped) {
                 EXPECT_LT(std::abs(clip.Sample(clip.Frames() - 1, channel)), SilentEdge);
             }
         }
-        if (loops)
+        if (music)
             EXPECT_GE(clip.Length(), 30.0) << "a tune lasts half a minute or more before it comes round";
         else
-            EXPECT_LE(clip.Length(), 2.0) << "effects are short";
+            EXPECT_LE(clip.Length(), 2.0) << "effects and hums are short";
     }
 }
 

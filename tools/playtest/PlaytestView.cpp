@@ -4,6 +4,8 @@
 
 #include "Data/Settings/GameSettings.h"
 #include "Data/Settings/InputModuleType.h"
+#include "Engine/Input/PhysicsPicker.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -25,6 +27,11 @@
 #include "MiniGames/BoxPairs/BoxPairsContainer.h"
 #include "MiniGames/CashBox/CashBoxTable.h"
 #include "MiniGames/CashBox/CashTargetBox.h"
+#include "MiniGames/Juice/BlenderBox.h"
+#include "MiniGames/Juice/JuiceLevel.h"
+#include "MiniGames/Refrigerator/Refrigerator.h"
+#include "MiniGames/Scales/ScalesBox.h"
+#include "MiniGames/Scales/ScalesTable.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Screens/OptionsScreen/OptionsScreen.h"
 #include "Screens/StartScreen/StartScreen.h"
@@ -191,10 +198,12 @@ std::vector<PlaytestGood> PlaytestView::Goods() {
         std::optional<Vector2> point = PointOf(item->GetTransform().Position(), *camera);
         if (!point)
             continue;
-        goods.push_back({entry, item->Id(), *point, {}, Vector2(0)});
+        goods.push_back({entry, item->Id(), *point, {}, Vector2(0), IsTouchable(*item, *point, *camera)});
     }
-    std::stable_sort(goods.begin(), goods.end(),
-                     [](const PlaytestGood& a, const PlaytestGood& b) { return a.point.y < b.point.y; });
+    // Goods a finger can take come first, the lowest on the screen first.
+    std::stable_sort(goods.begin(), goods.end(), [](const PlaytestGood& a, const PlaytestGood& b) {
+        return a.touchable != b.touchable ? a.touchable : a.point.y < b.point.y;
+    });
     // A box that wants two more of a good is given the two lowest; any further copy is not wanted.
     std::vector<std::vector<Guid>> left;
     for (TargetBox* box : boxes)
@@ -224,6 +233,26 @@ std::vector<PlaytestGood> PlaytestView::WantedGoods() {
     return goods;
 }
 
+std::optional<PlaytestBlender> PlaytestView::Blender() {
+    auto* level = dynamic_cast<JuiceLevel*>(Level());
+    BlenderBox* box = level ? level->GetTargetBox() : nullptr;
+    if (!box)
+        return std::nullopt;
+    PlaytestBlender blender;
+    blender.blending = box->IsItemsCollected();
+    blender.done = box->IsCompleted();
+    blender.fill = box->JuiceMakingProgress();
+    blender.fillPerSecond = box->JuiceMakingSpeed();
+    blender.speed = box->NormalizedSpeed();
+    Item* button = box->Button();
+    Camera* camera = PlayCamera();
+    if (button && camera && button->Owner().ActiveInHierarchy())
+        blender.button = PointOf(button->GetTransform().Position(), *camera);
+    if (const Collider* mouth = box->Trigger(); mouth && camera)
+        blender.mouth = PointOf(mouth->GetTransform().Position(), *camera);
+    return blender;
+}
+
 std::vector<PlaytestPairBox> PlaytestView::PairBoxes() {
     std::vector<PlaytestPairBox> boxes;
     GameManager* game = GameManager::Instance();
@@ -250,6 +279,62 @@ std::vector<PlaytestPairBox> PlaytestView::PairBoxes() {
         }
     }
     return boxes;
+}
+
+std::vector<std::vector<PlaytestShelfPlace>> PlaytestView::FridgeShelves() {
+    std::vector<std::vector<PlaytestShelfPlace>> shelves;
+    GameManager* game = GameManager::Instance();
+    Camera* camera = PlayCamera();
+    Table* table = game && game->TableManager() ? game->TableManager()->GetTable() : nullptr;
+    auto* fridge = dynamic_cast<Refrigerator*>(table);
+    if (!fridge || !camera)
+        return shelves;
+    // A good stands on its place by its bottom: fingers take it and drop it by its middle.
+    const Vector3 middle(0, FridgeGoodMiddle, 0);
+    for (const Refrigerator::Shelf& shelf : fridge->Anchors()) {
+        std::vector<PlaytestShelfPlace>& places = shelves.emplace_back();
+        for (const Refrigerator::ItemPlacement& place : shelf.Placements()) {
+            const Transform* root = place.Root();
+            if (!root)
+                continue;
+            PlaytestShelfPlace entry;
+            if (std::optional<Vector2> point = PointOf(root->Position() + middle, *camera))
+                entry.placePoint = *point;
+            if (Item* item = place.Item.Get()) {
+                entry.item = item;
+                entry.id = item->Id();
+                if (std::optional<Vector2> point = PointOf(item->GetTransform().Position() + middle, *camera))
+                    entry.goodPoint = *point;
+            }
+            places.push_back(entry);
+        }
+    }
+    return shelves;
+}
+
+std::optional<PlaytestScales> PlaytestView::Scales() {
+    GameManager* game = GameManager::Instance();
+    Camera* camera = PlayCamera();
+    Table* table = game && game->TableManager() ? game->TableManager()->GetTable() : nullptr;
+    auto* scalesTable = dynamic_cast<ScalesTable*>(table);
+    ScalesBox* box = scalesTable ? scalesTable->Scales() : nullptr;
+    if (!box || !camera)
+        return std::nullopt;
+    PlaytestScales scales;
+    scales.weight = box->Weight();
+    scales.target = box->TargetWeight();
+    scales.maxTarget = box->MaxTargetWeight();
+    Vector3 over = box->GetTransform().Position();
+    over.y = DragPlaneHeight;
+    if (std::optional<Vector2> point = PointOf(over, *camera))
+        scales.dropPoint = *point;
+    if (std::optional<Vector2> point = PointOf(over - Vector3(ScalesAsideDistance, 0, 0), *camera))
+        scales.asidePoint = *point;
+    for (const Ref<Item>& entry : box->CollectedItems())
+        if (Item* item = entry.Get())
+            if (std::optional<Vector2> point = PointOf(item->GetTransform().Position(), *camera))
+                scales.onScale.push_back({entry, item->Id(), *point, box, scales.asidePoint});
+    return scales;
 }
 
 int PlaytestView::ChangeLeft() {
@@ -311,6 +396,16 @@ std::optional<Vector2> PlaytestView::PointOf(Vector3 world, const Camera& camera
     if (screen.z < camera.NearPlane() || screen.z > camera.FarPlane() || !OnScreen(point))
         return std::nullopt;
     return point;
+}
+
+bool PlaytestView::IsTouchable(const Item& item, Vector2 point, const Camera& camera) {
+    // A good under another one, or behind a box's wall, is seen but not reached: a finger there takes the other.
+    auto* picker = camera.Owner().GetComponent<PhysicsPicker>();
+    if (!picker)
+        return true;
+    std::optional<PointerHit> hit = picker->Raycast(point);
+    SceneObject* touched = hit ? hit->object.Get() : nullptr;
+    return touched && touched->GetComponentInParent<Item>(true) == &item;
 }
 
 Camera* PlaytestView::PlayCamera() {

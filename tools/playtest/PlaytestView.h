@@ -44,6 +44,8 @@ struct PlaytestGood {
     Vector2 point{0};
     Ref<TargetBox> box; ///< an open box that still wants it; empty when no box does
     Vector2 boxPoint{0}; ///< where that box shows
+    /// Whether a finger at the point takes this good; false when another good or a box's wall lies in front.
+    bool touchable = true;
 };
 
 /// A lidded box of the pairs game, where it shows on the game screen.
@@ -61,6 +63,35 @@ struct PlaytestNote {
     Vector2 point{0};
 };
 
+/// One place on a fridge's shelf and the good on it, where each shows on the game screen.
+struct PlaytestShelfPlace {
+    Ref<Item> item;
+    Guid id; ///< the good's, empty for an empty place
+    Vector2 goodPoint{0}; ///< the middle of the good
+    Vector2 placePoint{0}; ///< where a good dropped settles on this place
+};
+
+/// The scale of a scales level: its weights and where to drop goods on it or beside it.
+struct PlaytestScales {
+    float weight = 0;
+    float target = 0;
+    float maxTarget = 0;
+    Vector2 dropPoint{0}; ///< over the middle of the pan, at the height goods are carried
+    Vector2 asidePoint{0}; ///< on the table beside the scale
+    std::vector<PlaytestGood> onScale; ///< the goods lying on it
+};
+
+/// The blender of a juice level, as a person sees it.
+struct PlaytestBlender {
+    bool blending = false; ///< its fruits are in and its button works
+    bool done = false; ///< the juice is made
+    float fill = 0; ///< how full the jar is, 0..1
+    float fillPerSecond = 0; ///< how fast it fills at full speed
+    float speed = 0; ///< the motor's speed, 0..1
+    std::optional<Vector2> button; ///< where its button shows
+    std::optional<Vector2> mouth; ///< where the mouth of its jar shows, over which fruits are let go
+};
+
 /// What the automatic player reads of the scene: which screen is open, where its buttons are, the goods on the
 /// table and which of them the open boxes want, and the change still to give. Reading never changes the game.
 class PlaytestView {
@@ -69,6 +100,10 @@ public:
     static constexpr Vector2 ScreenSize{1080.0f, 1920.0f};
     /// World height of the plane that a finger moves a held good on, which then rides just above it.
     static constexpr float DragPlaneHeight = 7.5f;
+    /// World units from the bottom of a fridge's good to its middle.
+    static constexpr float FridgeGoodMiddle = 0.6f;
+    /// World units nearer the camera than the scale where a good taken off it is put down.
+    static constexpr float ScalesAsideDistance = 3;
 
     /// The topmost open screen.
     static PlaytestScreen OpenScreen();
@@ -85,8 +120,14 @@ public:
     /// The goods that an open box still wants.
     static std::vector<PlaytestGood> WantedGoods();
 
+    /// The blender of the juice level being played; none in other levels.
+    static std::optional<PlaytestBlender> Blender();
     /// The pairs game's boxes still in play that show on the game screen, in the table's order.
     static std::vector<PlaytestPairBox> PairBoxes();
+    /// The shelves of the fridge being played, top to bottom as the level lists them; empty for another level.
+    static std::vector<std::vector<PlaytestShelfPlace>> FridgeShelves();
+    /// The scale of the scales level being played; none for another level.
+    static std::optional<PlaytestScales> Scales();
 
     /// The change still to give, 0 when no payment is open.
     static int ChangeLeft();
@@ -108,6 +149,8 @@ public:
     static std::optional<Vector2> PointOf(Vector3 world, const Camera& camera);
     /// The camera that shows the shop and its goods.
     static Camera* PlayCamera();
+    /// Whether a finger at that point of the screen would take the good, and not something in front of it.
+    static bool IsTouchable(const Item& item, Vector2 point, const Camera& camera);
 
 private:
     static SceneObject* ScreenRoot(PlaytestScreen screen);

@@ -32,7 +32,9 @@ void main() {
 )";
 
 // Soft, glossy toys: a warm wrapped key light with filtered shadows, sky and ground ambient, a tight highlight and a
-// faint rim. With SF_COLOR_LERP the surface blends toward lerpColor by _LerpValue, which makes a good pulse. Content
+// faint rim. With SF_COLOR_LERP the surface blends toward lerpColor by _LerpValue, which makes a good pulse. With
+// LIQUID_FILL the surface is a liquid in a vessel: tinted by _MainColor, cut off above _FillAmount of fillHeight world
+// units over the world height of _BottomPos, and striped with soft swirl bands that _MainTex's x offset turns. Content
 // colours are in gamma space; the light is summed in linear space and written back in gamma.
 const char* const ToyFragment = R"(
 precision highp float;
@@ -53,6 +55,13 @@ uniform float m_wrap;
 uniform vec4 m_emission;
 uniform vec4 m_lerpColor;
 uniform float m__LerpValue;
+#ifdef LIQUID_FILL
+uniform vec4 m__MainColor;
+uniform vec4 m__BottomPos;
+uniform vec4 m__MainTex;
+uniform float m__FillAmount;
+uniform float m_fillHeight;
+#endif
 uniform float uOpaque;
 uniform vec4 uTint; // the interface's fading, multiplied into the output
 
@@ -103,6 +112,12 @@ void main() {
 #endif
 #ifdef SF_COLOR_LERP
     base.rgb = mix(base.rgb, m_lerpColor.rgb, clamp(m__LerpValue, 0.0, 1.0));
+#endif
+#ifdef LIQUID_FILL
+    if (vWorld.y > m__BottomPos.y + clamp(m__FillAmount, 0.0, 1.0) * m_fillHeight)
+        discard;
+    base *= m__MainColor;
+    base.rgb *= 0.92 + 0.08 * sin((vUv.x + m__MainTex.x) * 18.85);
 #endif
     vec3 albedo = ToLinear(base.rgb);
     vec3 n = normalize(vNormal);
@@ -254,10 +269,11 @@ void main() {
 }
 )";
 
-const std::map<std::string, float> ToyFloats = {
-    {"_LerpValue", 0.0f}, {"gloss", 0.55f}, {"glossStrength", 0.6f}, {"rim", 0.25f}, {"wrap", 0.3f}};
+const std::map<std::string, float> ToyFloats = {{"_LerpValue", 0.0f}, {"_FillAmount", 1.0f},   {"fillHeight", 1.0f},
+                                                {"gloss", 0.55f},     {"glossStrength", 0.6f}, {"rim", 0.25f},
+                                                {"wrap", 0.3f}};
 const std::map<std::string, Color> ToyColors = {
-    {"color", Color::White}, {"emission", Color::Clear}, {"lerpColor", Color::White}};
+    {"color", Color::White}, {"emission", Color::Clear}, {"lerpColor", Color::White}, {"_MainColor", Color::White}};
 const std::map<std::string, Color> PlainColors = {{"color", Color::White}};
 
 std::vector<ShaderInfo> MakeShaders() {

@@ -187,6 +187,20 @@ void UiRect::PlaceAlong(int axis, float inset, float size) {
     Settle(snapshot);
 }
 
+void UiRect::SetOffsetMin(Vector2 offset) {
+    const Vector2 max = OffsetMax();
+    const Vector2 delta = max - offset;
+    SetSizeDelta(delta);
+    SetAnchoredPosition(offset + delta * _pivot);
+}
+
+void UiRect::SetOffsetMax(Vector2 offset) {
+    const Vector2 min = OffsetMin();
+    const Vector2 delta = offset - min;
+    SetSizeDelta(delta);
+    SetAnchoredPosition(min + delta * _pivot);
+}
+
 Rect UiRect::GetRect() const {
     Vector2 corner = -_pivot * _size;
     return {corner.x, corner.y, _size.x, _size.y};

@@ -61,6 +61,14 @@ public:
     void SetSizeAlong(int axis, float size);
     /// Pins the rectangle to the parent's lower (left or bottom) edge along one axis, inset from it, with a size.
     void PlaceAlong(int axis, float inset, float size);
+    /// The rectangle's lower-left corner relative to the lower-left anchor, and its upper-right corner relative to
+    /// the upper-right anchor: for stretching anchors, the insets from the parent's edges (the upper one negative
+    /// inside the parent).
+    Vector2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
+    Vector2 OffsetMax() const { return AnchoredPosition() + _sizeDelta * (Vector2(1.0f) - _pivot); }
+    /// Moves one corner and keeps the other where it is.
+    void SetOffsetMin(Vector2 offset);
+    void SetOffsetMax(Vector2 offset);
     /// Bottom-left, bottom-right, top-right, top-left, in the world.
     std::array<Vector3, 4> WorldCorners() const;
     /// The same four in this object's own space.

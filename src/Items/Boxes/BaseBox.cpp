@@ -240,12 +240,16 @@ void BaseBox::OnTriggerEnter(Collider& other) {
 }
 
 void BaseBox::OnTriggerStay(Collider& other) {
-    // A good that came to rest inside before the box caught (while it slid in, or while the table was being set
-    // out) would otherwise lie there for good: no finger can reach it past the walls, and it never enters again.
+    // A wanted good that came to rest inside before the box caught (while it slid in, or while the table was being
+    // set out) would otherwise lie there for good: no finger can reach it past the walls, and it never enters
+    // again. A good held over the box, or one already being dealt with, keeps the box's attention.
     if (!Enabled() || !_autoCatchItems || other.IsTrigger())
         return;
     Item* item = other.Owner().GetComponentInParent<Item>(true);
-    if (!item || item->IsCollected() || item->IsDragging() || (ProcessingItem.Get() == item && _isProcessingItemTried))
+    if (!item || item->IsCollected() || item->IsDragging() || !IsCollectibleItem(*item))
+        return;
+    Item* current = ProcessingItem.Get();
+    if ((current == item && _isProcessingItemTried) || (current && current != item && !current->IsCollected()))
         return;
     ProcessingItem = item;
     TryCollect(false);

@@ -9,8 +9,11 @@
 #include "UI/Fades/UiFades.h"
 #include "UI/MenuBoard/Composers/AllowRepeatsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
+#include "UI/MenuBoard/Composers/BlenderMenuComposer.h"
 #include "UI/MenuBoard/Composers/BoxPairsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
+#include "UI/MenuBoard/Composers/RefrigeratorMenuComposer.h"
+#include "UI/MenuBoard/Composers/ScalesMenuComposer.h"
 #include "UI/MenuBoard/Composers/SortingMenuComposer.h"
 #include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
 
@@ -30,6 +33,8 @@ std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
         return std::make_unique<AllowRepeatsMenuComposer>(order);
     case Setting::TrashRoom:
         return std::make_unique<SpoiledMenuComposer>(order);
+    case Setting::Blender:
+        return std::make_unique<BlenderMenuComposer>(order);
     case Setting::Sorting:
         return std::make_unique<SortingMenuComposer>(order);
     case Setting::SushiCircle:
@@ -37,6 +42,10 @@ std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
         return std::make_unique<BigNamelessItemsMenuComposer>(order);
     case Setting::BoxPairs:
         return std::make_unique<BoxPairsMenuComposer>(order);
+    case Setting::Refrigerator:
+        return std::make_unique<RefrigeratorMenuComposer>(order);
+    case Setting::Scales:
+        return std::make_unique<ScalesMenuComposer>(order);
     default:
         return std::make_unique<LimitedMenuComposer>(order);
     }

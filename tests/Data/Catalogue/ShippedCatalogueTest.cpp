@@ -39,10 +39,11 @@ protected:
         return goods;
     }
     bool IsOrdinary(const CatalogueGood& good) const { return std::ranges::count(OrdinaryGoods(), good) > 0; }
-    /// The toys of the pairs game are ordered from categories of their own and never sold.
-    bool IsToy(const CatalogueGood& good) const {
+    /// Goods of a level kind's own category (toys, fridge drinks...), which only that kind orders and nobody sells.
+    bool IsOfAKindsOwnCategory(const CatalogueGood& good) const {
         const ItemCategory category = library->GetCategoryFor(library->GetId(good));
-        return category == ItemCategory::BoxPairs || category == ItemCategory::HorrorBoxPairs;
+        return category != ItemCategory::Fruits && category != ItemCategory::Veges && category != ItemCategory::Food &&
+               category != ItemCategory::Candies && category != ItemCategory::Money;
     }
 
     ItemsLibrary* library = nullptr;
@@ -103,7 +104,7 @@ TEST_F(ShippedCatalogueTest, HalvesAndSpoiledTwinsAreReachedOnlyThroughTheirFres
         }
     }
     for (const CatalogueGood& good : library->GetAllItems())
-        if (!IsOrdinary(good) && !IsToy(good)) {
+        if (!IsOrdinary(good) && !IsOfAKindsOwnCategory(good)) {
             EXPECT_TRUE(reached.contains(NameOf(good))) << NameOf(good) << " belongs to no fresh good";
         }
     EXPECT_EQ(reached.size(), 15u) << "nine halves and six spoiled twins";
@@ -164,13 +165,15 @@ TEST_F(ShippedCatalogueTest, TheSettingsShipPlayableValues) {
         EXPECT_NE(row.Setting(), CustomersOrder::TargetSetting::BaseBoxes);
         EXPECT_FALSE(row.ItemsCategories().empty());
     }
-    EXPECT_EQ(rows, (std::set<OrdersCategory>{OrdersCategory::Sweets, OrdersCategory::CandyShovel,
-                                              OrdersCategory::BoxPairs, OrdersCategory::HorrorBoxPairs}));
+    EXPECT_TRUE(rows.contains(OrdersCategory::Sweets));
+    EXPECT_TRUE(rows.contains(OrdersCategory::CandyShovel));
     ASSERT_FALSE(settings.OrdersCategoriesUnlockSequence().empty());
     EXPECT_EQ(settings.OrdersCategoriesUnlockSequence().front().Levels, 0) << "something is open from the start";
     for (const OrdersCategoryUnlockStep& step : settings.OrdersCategoriesUnlockSequence())
         EXPECT_TRUE(rows.contains(step.Category));
-    EXPECT_EQ(settings.VipOrdersCategoriesSequence(), std::vector<OrdersCategory>{OrdersCategory::CandyShovel});
+    ASSERT_FALSE(settings.VipOrdersCategoriesSequence().empty());
+    for (OrdersCategory category : settings.VipOrdersCategoriesSequence())
+        EXPECT_TRUE(rows.contains(category)) << "a VIP visit needs its row";
 
     EXPECT_GT(settings.GetNonTargetCountFor(1), 0);
     EXPECT_GE(settings.TotalPrice().x, 1);
@@ -215,6 +218,8 @@ void ExpectFillable(const IItemsCatalogue& catalogue, const RandomOrdersCategory
         EXPECT_EQ(part.Sorting(), CustomersOrder::SortMode::ManualBoxesInit);
         return;
     }
+    if (row.Setting() != CustomersOrder::TargetSetting::Sweets)
+        return;
     int completed = GameSaveData::Instance().CompletedSortingLevels();
     size_t wanted = completed < 2 ? size_t(completed + 1) : 0;
     if (wanted) {

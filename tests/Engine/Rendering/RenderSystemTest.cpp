@@ -231,6 +231,35 @@ TEST_F(RenderSystemTest, AToyBlendsTowardItsLerpColourByTheValueOnlyUnderTheKeyw
     EXPECT_NEAR(none.z, untinted.z, 2);
 }
 
+TEST_F(RenderSystemTest, ALiquidToyIsCutAboveItsFillAndTintedByItsColourOnlyUnderTheKeyword) {
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    AddLight({0.0f, 0.0f, 1.0f});
+    Material& liquid = AddMaterial("Toy", {0.9f, 0.9f, 0.9f, 1});
+    liquid.SetFloat("glossStrength", 0);
+    liquid.SetColor("_MainColor", {0.1f, 0.9f, 0.1f, 1});
+    liquid.SetVector("_BottomPos", {0, -1.5f, 0, 0});
+    liquid.SetFloat("fillHeight", 3);
+    liquid.SetFloat("_FillAmount", 0.5f);
+    AddDrawer(AddMeshAsset(PrimitiveMesh::RoundedBox({3, 3, 0.2f}, 0.0f, 1)), liquid, {0, 0, 0});
+    auto at = [&](float y) {
+        Step();
+        return PixelAt(renderer->ReadScreen(), camera, {0, y, 0});
+    };
+
+    glm::u8vec4 plainLow = at(-1);
+    EXPECT_LT(plainLow.y, plainLow.x + 20) << "without the keyword the values do nothing";
+    glm::u8vec4 plainHigh = at(1);
+    EXPECT_NEAR(plainHigh.x, plainLow.x, 4);
+
+    liquid.EnableKeyword("LIQUID_FILL");
+    glm::u8vec4 low = at(-1);
+    EXPECT_GT(low.y, low.x + 60) << "below the fill the liquid takes its colour";
+    EXPECT_EQ(at(1), glm::u8vec4(128, 128, 128, 255)) << "above the fill only the background shows";
+
+    liquid.SetFloat("_FillAmount", 1);
+    EXPECT_GT(at(1).y, 60) << "a full vessel reaches the top";
+}
+
 } // namespace
 
 namespace {

@@ -104,3 +104,22 @@ TEST_F(UiRectTest, ClonedRectanglesKeepTheirShape) {
 }
 
 } // namespace
+
+TEST_F(UiRectTest, OffsetsInsetAStretchedChildFromTheParentsEdges) {
+    UiRect& parent = Parent();
+    UiRect& child = UiRect::Create("Child", &parent);
+    child.SetAnchors({0, 0}, {1, 1});
+    child.SetPivot({0.25f, 0.5f});
+    child.SetSizeDelta({0, 0});
+
+    child.SetOffsetMin({100, 20});
+    child.SetOffsetMax({-300, -40});
+
+    EXPECT_NEAR(child.OffsetMin().x, 100, 1e-3f);
+    EXPECT_NEAR(child.OffsetMax().x, -300, 1e-3f);
+    std::array<Vector3, 4> corners = child.WorldCorners();
+    EXPECT_NEAR(corners[0].x, 100, 1e-3f);
+    EXPECT_NEAR(corners[0].y, 20, 1e-3f);
+    EXPECT_NEAR(corners[2].x, 700, 1e-3f);
+    EXPECT_NEAR(corners[2].y, 560, 1e-3f);
+}

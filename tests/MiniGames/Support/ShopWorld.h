@@ -19,8 +19,8 @@
 #include <vector>
 
 /// The shipped catalogue and tables in a world with real physics: a tables manager that knows the sweets, candy
-/// shovel, toy pairs and plain counters, and a boxes manager placed in front of the counter as the level scene
-/// places it.
+/// shovel, toy pairs, juice and plain counters, and a boxes manager placed in front of the counter as the level
+/// scene places it.
 class ShopWorld : private TempStoredSettings, public TestWorld {
 protected:
     ShopWorld() {
@@ -37,6 +37,7 @@ protected:
                 : setting == int(CustomersOrder::TargetSetting::CandyShovel)    ? "templates/tables/CandyShovelTable"
                 : setting == int(CustomersOrder::TargetSetting::BoxPairs)       ? "templates/tables/BoxPairsTable"
                 : setting == int(CustomersOrder::TargetSetting::HorrorBoxPairs) ? "templates/tables/HorrorBoxPairsTable"
+                : setting == int(CustomersOrder::TargetSetting::Blender)        ? "templates/tables/JuiceTable"
                                                                                 : "templates/tables/BaseTable";
             templates.push_back(Resources::Template(name).GetComponent<Table>());
             list += (setting ? ", " : "") + std::to_string(setting);

@@ -5,6 +5,8 @@
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
 #include "UI/MenuBoard/Composers/BoxPairsMenuComposer.h"
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
+#include "UI/MenuBoard/Composers/RefrigeratorMenuComposer.h"
+#include "UI/MenuBoard/Composers/ScalesMenuComposer.h"
 #include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
 #include "UI/MenuBoard/MenuBoard.h"
 
@@ -150,6 +152,8 @@ TEST_F(MenuComposersTest, TheBoardChoosesTheComposerByTheTargetSetting) {
         {Setting::SushiCircle, typeid(BigNamelessItemsMenuComposer)},
         {Setting::Donuts, typeid(BigNamelessItemsMenuComposer)},
         {Setting::BoxPairs, typeid(BoxPairsMenuComposer)},
+        {Setting::Scales, typeid(ScalesMenuComposer)},
+        {Setting::Refrigerator, typeid(RefrigeratorMenuComposer)},
         {Setting::Sweets, typeid(LimitedMenuComposer)},
         {Setting::CandyShovel, typeid(LimitedMenuComposer)},
         {Setting::BaseBoxes, typeid(LimitedMenuComposer)},

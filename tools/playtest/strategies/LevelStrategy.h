@@ -14,6 +14,8 @@ public:
     /// Frames a drag of a good onto its box takes, and frames it rests there before the finger lifts.
     static constexpr int DragFrames = 18;
     static constexpr int DragHold = 6;
+    /// How far sideways a good covering a wanted one is dragged.
+    static constexpr float ClearingDragPixels = 260;
 
     virtual ~LevelStrategy() = default;
 
@@ -25,6 +27,8 @@ public:
     static std::unique_ptr<LevelStrategy> For(std::string_view trackingName);
 
 protected:
-    /// A tap on the good, or a drag of it onto its box.
+    /// Where a good lying on top of the one at point is dragged to, out of the way.
+    static Vector2 ClearingPoint(Vector2 point);
+    /// A tap on the good, or a drag of it onto its box; a drag that clears the way when something covers it.
     static void Move(const PlaytestGood& good, bool tapMode, Hands& hands);
 };
