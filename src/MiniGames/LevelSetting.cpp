@@ -6,6 +6,7 @@
 #include "MiniGames/OldSortingLevel.h"
 #include "MiniGames/Refrigerator/HorrorRefrigeratorLevel.h"
 #include "MiniGames/Scales/ScalesLevel.h"
+#include "MiniGames/Sorting/SortingLevel.h"
 #include "MiniGames/Sushi/SushiCircleLevel.h"
 #include "MiniGames/Sweets/CandyShovelLevel.h"
 #include "MiniGames/Sweets/SweetsSortingLevel.h"
@@ -38,6 +39,8 @@ std::unique_ptr<BaseLevel> LevelSetting::GetFor(CustomersOrder::TargetSetting se
         return std::make_unique<HorrorRefrigeratorLevel>();
     case Setting::Scales:
         return std::make_unique<ScalesLevel>();
+    case Setting::Sorting:
+        return std::make_unique<SortingLevel>();
     default:
         return std::make_unique<OldSortingLevel>();
     }

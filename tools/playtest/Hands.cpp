@@ -31,6 +31,21 @@ void Hands::Drag(Vector2 from, Vector2 to, int frames, int hold) {
     Frame(start + frames + std::max(hold, 1)).push_back(Pointer(PlatformEvent::Type::PointerUp, 1, to));
 }
 
+void Hands::DragThrough(std::span<const Vector2> points, int frames, int rest, int hold) {
+    if (points.empty())
+        return;
+    size_t at = _frames.size();
+    Frame(at).push_back(Pointer(PlatformEvent::Type::PointerDown, 1, points.front()));
+    for (size_t leg = 1; leg < points.size(); ++leg) {
+        for (int step = 1; step <= frames; ++step)
+            Frame(at + size_t(step))
+                .push_back(Pointer(PlatformEvent::Type::PointerMove, 1,
+                                   glm::mix(points[leg - 1], points[leg], float(step) / float(frames))));
+        at += size_t(frames + rest);
+    }
+    Frame(at + size_t(std::max(hold, 1))).push_back(Pointer(PlatformEvent::Type::PointerUp, 1, points.back()));
+}
+
 void Hands::TwoFingerTap(Vector2 first, Vector2 second) {
     size_t start = _frames.size();
     Frame(start).push_back(Pointer(PlatformEvent::Type::PointerDown, 1, first));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "Engine/Math/Vector.h"
@@ -18,6 +19,9 @@ public:
     void Tap(Vector2 point);
     /// A finger down at from, moved to to over frames frames, held there for hold frames, then lifted.
     void Drag(Vector2 from, Vector2 to, int frames, int hold = TapFrames);
+    /// A finger down at the first point, moved to each next one over frames frames and resting there rest frames,
+    /// held at the last for hold frames, then lifted. Nothing for no points.
+    void DragThrough(std::span<const Vector2> points, int frames, int rest, int hold = TapFrames);
     /// A second finger pressed at point while the next gesture runs, lifted with it.
     void TwoFingerTap(Vector2 first, Vector2 second);
     /// A key pressed and released, such as the back button.

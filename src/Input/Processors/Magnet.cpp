@@ -39,6 +39,11 @@ void Magnet::OnCreate() {
     _collider = &reach;
 }
 
+Item* Magnet::Holding(const Ref<Item>& held) {
+    Item* item = held.Get();
+    return item && !item->IsCollected() ? item : nullptr;
+}
+
 bool Magnet::IsHeld(const Item& item) const {
     return std::any_of(_affectedItems.begin(), _affectedItems.end(),
                        [&](const Ref<Item>& held) { return held.Get() == &item; });
@@ -78,7 +83,7 @@ void Magnet::OnUpdate() {
         MinGrabScale, MaxGrabScale);
     float target = _originalScale * factor;
     for (const Ref<Item>& held : _affectedItems)
-        if (Item* item = held.Get()) {
+        if (Item* item = Holding(held)) {
             Transform& transform = item->GetTransform();
             float scale = transform.LocalScale().x;
             transform.SetLocalScale(Vector3(scale + (target - scale) * ScaleFollowShare));
@@ -90,7 +95,7 @@ void Magnet::OnPhysicsStep() {
         return;
     const Vector3 centre = GetTransform().Position();
     for (const Ref<Item>& held : _affectedItems)
-        if (Item* item = held.Get())
+        if (Item* item = Holding(held))
             if (Rigidbody* body = item->GetRigidbody())
                 body->MovePosition(Lerp(body->GetTransform().Position(), centre, Force));
 }
@@ -99,7 +104,7 @@ void Magnet::Disable() {
     _collider->SetEnabled(false);
     _affectedItemId = Guid::Empty;
     for (const Ref<Item>& held : _affectedItems) {
-        Item* item = held.Get();
+        Item* item = Holding(held);
         if (!item)
             continue;
         if (Rigidbody* body = item->GetRigidbody()) {

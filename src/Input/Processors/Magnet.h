@@ -11,7 +11,8 @@ class Item;
 
 /// The sorting table's magnet. Switched on with a good, it pulls along every free, falling good of the same kind
 /// that comes within reach below it, lifts them off gravity and keeps them together, shrinking the bunch a little
-/// as it grows; switched off, it lets them all fall and regrow.
+/// as it grows; switched off, it lets them all fall and regrow. A good that a box collects while held is left to the
+/// box.
 class Magnet : public Component {
 public:
     /// The share of the way to the magnet that each held good covers in a physics step.
@@ -38,6 +39,9 @@ protected:
 
 private:
     bool IsHeld(const Item& item) const;
+    /// The held good, or nullptr once it is gone or a box has taken it: the box then owns its place, size, layer and
+    /// body, and the magnet neither pulls, scales nor lets go of it.
+    static Item* Holding(const Ref<Item>& held);
 
     Ref<CapsuleCollider> _collider;
     Guid _affectedItemId;

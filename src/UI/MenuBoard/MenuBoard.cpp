@@ -14,6 +14,7 @@
 #include "UI/MenuBoard/Composers/LimitedMenuComposer.h"
 #include "UI/MenuBoard/Composers/RefrigeratorMenuComposer.h"
 #include "UI/MenuBoard/Composers/ScalesMenuComposer.h"
+#include "UI/MenuBoard/Composers/SortingMenuComposer.h"
 #include "UI/MenuBoard/Composers/SpoiledMenuComposer.h"
 
 REGISTER_COMPONENT(MenuBoard, Component);
@@ -34,6 +35,8 @@ std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
         return std::make_unique<SpoiledMenuComposer>(order);
     case Setting::Blender:
         return std::make_unique<BlenderMenuComposer>(order);
+    case Setting::Sorting:
+        return std::make_unique<SortingMenuComposer>(order);
     case Setting::SushiCircle:
     case Setting::Donuts:
         return std::make_unique<BigNamelessItemsMenuComposer>(order);

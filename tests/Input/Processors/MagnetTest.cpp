@@ -197,4 +197,28 @@ TEST_F(MagnetTest, SwitchingTheProcessorAwayDropsTheGoodsAndRemovesTheGrabber) {
     processor.Init();
 }
 
+TEST_F(MagnetTest, AGoodABoxTakesWhileHeldIsLeftToTheBox) {
+    Item& grabbed = Good(AppleId, {0, -1.2f, 0});
+    Item& boxed = Good(AppleId, {0, 0, 0});
+    GrabAndHold(grabbed);
+    StepSeconds(0.5);
+    ASSERT_TRUE(IsHeld(boxed));
+
+    // A box takes it as it does: collected, on the collected goods' layer, at the box's size.
+    boxed.SetIsCollected(true);
+    boxed.GetRigidbody()->SetVelocity(Vector3(0));
+    boxed.GetTransform().SetLocalScale(Vector3(0.5f));
+    const Vector3 inBox = boxed.GetTransform().Position();
+    StepSeconds(0.3);
+    EXPECT_LT(Distance(boxed.GetTransform().Position(), inBox), 0.05f) << "no longer pulled";
+    processor.Free();
+    StepSeconds(1);
+
+    EXPECT_EQ(boxed.Layer(), HeldLayer);
+    EXPECT_FALSE(boxed.GetRigidbody()->UseGravity());
+    EXPECT_FLOAT_EQ(boxed.GetTransform().LocalScale().x, 0.5f) << "not regrown";
+    EXPECT_EQ(grabbed.Layer(), 0);
+    EXPECT_TRUE(grabbed.GetRigidbody()->UseGravity());
+}
+
 } // namespace

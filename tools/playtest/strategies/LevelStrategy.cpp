@@ -6,6 +6,7 @@
 #include "playtest/strategies/DonutsStrategy.h"
 #include "playtest/strategies/RefrigeratorStrategy.h"
 #include "playtest/strategies/ScalesStrategy.h"
+#include "playtest/strategies/SortingStrategy.h"
 #include "playtest/strategies/SushiCircleStrategy.h"
 #include "playtest/strategies/SweetsStrategy.h"
 #include "playtest/strategies/TrashRoomStrategy.h"
@@ -29,6 +30,8 @@ std::unique_ptr<LevelStrategy> LevelStrategy::For(std::string_view trackingName)
         return std::make_unique<RefrigeratorStrategy>();
     if (trackingName == "scales")
         return std::make_unique<ScalesStrategy>();
+    if (trackingName == "sorting_basic" || trackingName == "sorting_spoiled")
+        return std::make_unique<SortingStrategy>();
     return nullptr;
 }
 

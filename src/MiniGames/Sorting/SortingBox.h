@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Items/Boxes/NoInitTargetBox.h"
+
+/// A box of the sorting table: the table gives it its kind, and it pulls goods let go over it down into itself.
+class SortingBox : public NoInitTargetBox {
+public:
+    /// World units added straight down to the base pull.
+    static constexpr float ExtraDownPull = 5;
+
+    Vector3 GetSuckingVector() override;
+    /// Also stops the regrowth the magnet starts as it lets a good go, so that the good takes the crate's size.
+    void SuckItemIn() override;
+};
