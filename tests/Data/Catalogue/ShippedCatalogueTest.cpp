@@ -258,20 +258,23 @@ TEST_F(ShippedCatalogueTest, EveryShippedOrderRowCanBeFilledFromWhatANewPlayerOw
     }
 }
 
-TEST_F(ShippedCatalogueTest, AVipVisitShovelsOneOwnedCandyAndSaysSomething) {
+TEST_F(ShippedCatalogueTest, EveryVipVisitIsOneFillableOrderOfItsTurnAndSaysSomething) {
     GameSettings& settings = GameSettings::RequireInstance();
     VipCustomersOrderFactory factory(settings.RandomLevels());
-    const RandomOrdersCategory* row = factory.GetOrdersCategory(OrdersCategory::CandyShovel);
-    ASSERT_NE(row, nullptr);
-
+    std::set<OrdersCategory> met;
     for (int level = 2; level < 80; level += 3) {
         ComplexOrder visit = factory.CreateComplexOrder(level);
         ASSERT_EQ(visit.Orders().size(), 1u);
         ASSERT_TRUE(visit.Quote());
         EXPECT_FALSE(visit.Quote()->empty());
-        ExpectFillable(*library, *row, visit.Orders()[0]);
+        const CustomersOrder& part = visit.Orders()[0];
+        const RandomOrdersCategory* row = factory.GetOrdersCategory(part.GetOrdersCategory());
+        ASSERT_NE(row, nullptr);
+        ExpectFillable(*library, *row, part);
+        met.insert(part.GetOrdersCategory());
         GameSaveData::Instance().SetVipLevelsPassed(GameSaveData::Instance().VipLevelsPassed() + 1);
     }
+    EXPECT_EQ(met.size(), settings.VipOrdersCategoriesSequence().size()) << "every VIP kind comes in its turn";
 }
 
 TEST_F(ShippedCatalogueTest, PlainVisitsOfTheFirstDaysCanBeFilled) {
