@@ -5,8 +5,11 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Tweens.h"
+#include "Items/Actions/TakeDropAction.h"
 #include "Items/Item.h"
 #include "Utilities/Components/Area.h"
+
+#include <memory>
 
 REGISTER_COMPONENT(ItemsKeeper, Component);
 
@@ -17,21 +20,43 @@ void ItemsKeeper::Describe(Fields<ItemsKeeper>& fields) {
 void ItemsKeeper::OnCollisionEnter(const Collision& collision) {
     Rigidbody* body = collision.body.Get();
     const Area* area = _itemsArea.Get();
-    if (!body || !area || !body->Owner().GetComponent<Item>())
+    Item* item = body ? body->Owner().GetComponent<Item>() : nullptr;
+    if (!body || !area || !item)
+        return;
+    // A good that the player takes while it waits to be handed back, or on its way, belongs to the hand from then
+    // on: its return stops where it is and leaves the body to the take.
+    const Ref<TakeDropAction> action = item->Owner().GetComponent<TakeDropAction>();
+    const auto held = [action] {
+        const TakeDropAction* live = action.Get();
+        return live && live->IsGrabbed;
+    };
+    if (held())
         return;
     Ref<Rigidbody> moved = body;
     const Vector3 target = area->GetGlobalPosition();
-    Tweens::To(
-        body, [moved] { return moved->GetTransform().Position(); },
-        [moved](Vector3 position) { moved->MovePosition(position); }, target, ReturnTime)
-        .SetDelay(ReturnDelay)
-        .SetEase(Ease::OutExpo)
-        .OnStart([moved] {
-            if (Rigidbody* live = moved.Get())
-                live->SetKinematic(true);
-        })
-        .OnComplete([moved] {
-            if (Rigidbody* live = moved.Get())
-                live->SetKinematic(false);
-        });
+    auto handle = std::make_shared<Tween>();
+    *handle = Tweens::To(
+                  body, [moved] { return moved->GetTransform().Position(); },
+                  [moved, held, handle](Vector3 position) {
+                      if (held()) {
+                          handle->Kill();
+                          return;
+                      }
+                      moved->MovePosition(position);
+                  },
+                  target, ReturnTime)
+                  .SetDelay(ReturnDelay)
+                  .SetEase(Ease::OutExpo)
+                  .OnStart([moved, held, handle] {
+                      if (held()) {
+                          handle->Kill();
+                          return;
+                      }
+                      if (Rigidbody* live = moved.Get())
+                          live->SetKinematic(true);
+                  })
+                  .OnComplete([moved] {
+                      if (Rigidbody* live = moved.Get())
+                          live->SetKinematic(false);
+                  });
 }

@@ -171,4 +171,25 @@ TEST_F(TrashRoomLevelTest, OnlyGoodsWithAColourAndNoSpoiledTwinSplashTheFloor) {
     }
 }
 
+TEST_F(TrashRoomLevelTest, AMissTakenBeforeItIsHandedBackStaysInTheSling) {
+    Play("Pear", "SpoiledPear");
+    StepSeconds(2);
+    // Seconds after the miss lands on the counter at which the player taps it: while it waits, and on its way back.
+    for (const float tappedAfter : {0.3f, 0.9f}) {
+        Item& good = *table->Items().back();
+        BowInputAction& action = good.GetRequiredModule<BowInputAction>();
+        ASSERT_FALSE(action.IsGrabbed);
+        good.GetRigidbody()->SetVelocity(Vector3(0));
+        good.GetTransform().SetPosition({-5.5f, 7.3f, 2.5f});
+        StepSeconds(0.3f + tappedAfter);
+        action.DoThing();
+        StepSeconds(2);
+        EXPECT_TRUE(action.IsGrabbed) << tappedAfter;
+        EXPECT_LT(Distance(good.GetTransform().Position(), action.Anchor), 0.3f)
+            << "a good tapped " << tappedAfter << " s after its miss was carried off to the tray";
+        action.Drop(false);
+        StepSeconds(3);
+    }
+}
+
 } // namespace
