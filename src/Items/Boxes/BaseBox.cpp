@@ -252,10 +252,12 @@ void BaseBox::OnTriggerStay(Collider& other) {
     // A good held inside may have lost the box's attention to another part leaving, or have been picked up where it
     // lay: it is still let go over the box, so the box listens for its release again.
     if (item->IsDragging()) {
-        if (current == item || (current && !current->IsCollected() && current->IsDragging()))
+        if (current && current != item && !current->IsCollected() && current->IsDragging())
             return;
-        ProcessingItem = item;
-        _isProcessingItemTried = false;
+        if (current != item) {
+            ProcessingItem = item;
+            _isProcessingItemTried = false;
+        }
         item->DragEnded.Remove(this, &BaseBox::OnItemReleased);
         item->DragEnded.Add(this, &BaseBox::OnItemReleased);
         return;

@@ -92,13 +92,18 @@ TEST_F(BoxCollectTest, AGoodCarriedOutOfTheBoxBeforeItsReleaseIsNotCollectedUnti
     EXPECT_EQ(collected, 1);
 }
 
-TEST_F(BoxCollectTest, AWantedGoodLyingUncaughtInTheBoxIsCaughtOncePickedUpAndLetGoThere) {
+TEST_F(BoxCollectTest, AGoodHeldOverTheBoxIsCaughtWhenLetGoEvenIfTheBoxForgotItMeanwhile) {
     box->InitWith(Targets({"Apple"}));
-    Item& apple = Good("Apple", boxPlace + Vector3(0, 0.6f, 0));
-    StepSeconds(1);
-    ASSERT_FALSE(apple.IsCollected()) << "a box under drag input catches only what is let go over it";
+    Item& apple = Good("Apple");
+    StepSeconds(0.3);
+    const int id = DragFinger(apple.GetTransform().Position(), OverBox(), 20, false);
+    ASSERT_TRUE(apple.IsDragging());
+    // As when a part of another good leaves the trigger while the apple is held inside.
+    box->ProcessingItem = nullptr;
+    Step(3);
 
-    DragFinger(apple.GetTransform().Position(), OverBox());
+    finger.Release(id);
+    StepSeconds(0.5);
     EXPECT_TRUE(apple.IsCollected());
     EXPECT_EQ(data.wrongItems, 0);
 }

@@ -185,9 +185,11 @@ TEST_F(JuiceLevelTest, EveryFruitOnTheTableIsCarriedClearOverTheJarsRim) {
     ASSERT_FALSE(table->Items().empty());
     for (const Ref<Item>& good : table->Items()) {
         const Vector3 origin = good->GetTransform().Position();
-        for (const Collider* part : good->Owner().GetComponentsInChildren<Collider>())
-            if (!part->IsTrigger())
+        for (const Collider* part : good->Owner().GetComponentsInChildren<Collider>()) {
+            if (!part->IsTrigger()) {
                 EXPECT_GT(carried - (origin.y - part->WorldBounds().first.y), rim) << good->Name();
+            }
+        }
     }
 }
 
