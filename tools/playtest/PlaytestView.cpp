@@ -13,6 +13,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/UiRect.h"
 #include "Framework/UI/ZorvButton.h"
+#include "Input/QyInputManager.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Generators/ItemsGenerator.h"
 #include "Items/Item.h"
@@ -252,8 +253,13 @@ std::optional<PlaytestBlender> PlaytestView::Blender() {
     Camera* camera = PlayCamera();
     if (button && camera && button->Owner().ActiveInHierarchy())
         blender.button = PointOf(button->GetTransform().Position(), *camera);
-    if (const Collider* mouth = box->Trigger(); mouth && camera)
-        blender.mouth = PointOf(mouth->GetTransform().Position(), *camera);
+    if (const Collider* mouth = box->Trigger(); mouth && camera) {
+        // Where a held fruit hangs right over the jar: its middle at the height the drag carries goods.
+        Vector3 over = mouth->GetTransform().Position();
+        if (QyInputManager* input = QyInputManager::Instance())
+            over.y = input->ItemsDragPlane().ClosestPoint(over).y + input->GrabAnchor();
+        blender.mouth = PointOf(over, *camera);
+    }
     return blender;
 }
 

@@ -243,12 +243,27 @@ void BaseBox::OnTriggerStay(Collider& other) {
     // A wanted good that came to rest inside before the box caught (while it slid in, or while the table was being
     // set out) would otherwise lie there for good: no finger can reach it past the walls, and it never enters
     // again. A good held over the box, or one already being dealt with, keeps the box's attention.
-    if (!Enabled() || !_autoCatchItems || other.IsTrigger())
+    if (!Enabled() || other.IsTrigger())
         return;
     Item* item = other.Owner().GetComponentInParent<Item>(true);
-    if (!item || item->IsCollected() || item->IsDragging() || !IsCollectibleItem(*item))
+    if (!item || item->IsCollected())
         return;
     Item* current = ProcessingItem.Get();
+    // A good held inside may have lost the box's attention to another part leaving, or have been picked up where it
+    // lay: it is still let go over the box, so the box listens for its release again.
+    if (item->IsDragging()) {
+        if (current && current != item && !current->IsCollected() && current->IsDragging())
+            return;
+        if (current != item) {
+            ProcessingItem = item;
+            _isProcessingItemTried = false;
+        }
+        item->DragEnded.Remove(this, &BaseBox::OnItemReleased);
+        item->DragEnded.Add(this, &BaseBox::OnItemReleased);
+        return;
+    }
+    if (!_autoCatchItems || !IsCollectibleItem(*item))
+        return;
     if ((current == item && _isProcessingItemTried) || (current && current != item && !current->IsCollected()))
         return;
     ProcessingItem = item;
@@ -261,6 +276,9 @@ void BaseBox::OnTriggerExit(Collider&) {
     ProcessingItem = nullptr;
 }
 
-void BaseBox::OnItemReleased(Item&, PointerEvent&) {
+void BaseBox::OnItemReleased(Item& item, PointerEvent&) {
+    // The box deals with the good let go, even when another one has come in since it was picked up.
+    item.DragEnded.Remove(this, &BaseBox::OnItemReleased);
+    ProcessingItem = &item;
     TryCollect(true);
 }

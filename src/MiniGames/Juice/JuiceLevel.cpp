@@ -5,6 +5,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Input/QyInputManager.h"
 #include "Items/Actions/ExtendedCollectAction.h"
 #include "Items/InputModules/SimpleTapModule.h"
 #include "Items/Item.h"
@@ -23,6 +24,11 @@ namespace {
 constexpr float BlenderCameraMoveTime = 0.55f;
 constexpr float ResultGlassShiftZ = -3;
 } // namespace
+
+void JuiceLevel::PrepareInput() {
+    if (QyInputManager* input = QyInputManager::Instance())
+        input->SetDragPlaneShift(DragPlaneShift);
+}
 
 void JuiceLevel::PrepareLevelToStart(Table& table, std::span<const Ref<TargetBox>> targetBoxes) {
     const bool tap = GameSettings::RequireInstance().GetInputModuleType() == InputModuleType::Tap;

@@ -14,6 +14,13 @@ public:
     float DelayInTheEnd() const override { return 0.5f; }
     float ResultScreenOrderOffsetY() const override { return 0.1f; }
 
+    /// Height of the plane that dragged fruits are carried on: high enough that a fruit held over the jar clears its
+    /// rim and drops in, rather than pressing against the glass from outside.
+    static constexpr float DragPlaneShift = 8.0f;
+
+    /// Carries dragged fruits above the blender's rim.
+    void PrepareInput() override;
+
     /// Takes the blender among the boxes: it catches fruits by itself under tap input, and its failure is tracked.
     void PrepareLevelToStart(Table& table, std::span<const Ref<TargetBox>> targetBoxes) override;
     void StartLevel(Table& table, std::span<const Ref<TargetBox>> targetBoxes) override;

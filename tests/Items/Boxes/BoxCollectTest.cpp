@@ -92,6 +92,37 @@ TEST_F(BoxCollectTest, AGoodCarriedOutOfTheBoxBeforeItsReleaseIsNotCollectedUnti
     EXPECT_EQ(collected, 1);
 }
 
+TEST_F(BoxCollectTest, AGoodHeldOverTheBoxIsCaughtWhenLetGoEvenIfTheBoxForgotItMeanwhile) {
+    box->InitWith(Targets({"Apple"}));
+    Item& apple = Good("Apple");
+    StepSeconds(0.3);
+    const int id = DragFinger(apple.GetTransform().Position(), OverBox(), 20, false);
+    ASSERT_TRUE(apple.IsDragging());
+    // As when a part of another good leaves the trigger while the apple is held inside.
+    box->ProcessingItem = nullptr;
+    Step(3);
+
+    finger.Release(id);
+    StepSeconds(0.5);
+    EXPECT_TRUE(apple.IsCollected());
+    EXPECT_EQ(data.wrongItems, 0);
+}
+
+TEST_F(BoxCollectTest, TheGoodLetGoIsDealtWithEvenWhenAnotherFellInWhileItWasHeld) {
+    box->InitWith(Targets({"Apple"}));
+    Item& apple = Good("Apple");
+    StepSeconds(0.3);
+    const int id = DragFinger(apple.GetTransform().Position(), OverBox(), 20, false);
+    Item& pear = Good("Pear", boxPlace + Vector3(0, 0.9f, 0.2f));
+    StepSeconds(0.5);
+
+    finger.Release(id);
+    StepSeconds(0.5);
+    EXPECT_TRUE(apple.IsCollected());
+    EXPECT_FALSE(pear.IsCollected());
+    EXPECT_EQ(data.wrongItems, 0) << "the pear was not let go, so it is not thrown";
+}
+
 TEST_F(BoxCollectTest, ADesignerFilledBoxCatchesWantedGoodsThatFallInAndThrowsTheOthersOut) {
     TargetBox& filled = *Spawn("SampleBox", {0, 0, 2}).TryGetModule<TargetBox>();
     Step();

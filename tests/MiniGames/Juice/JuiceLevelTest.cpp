@@ -7,6 +7,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/System/TempFolder.h"
 #include "Framework/Ads/VexoKitApp.h"
+#include "Input/QyInputManager.h"
 #include "Items/Actions/ExtendedCollectAction.h"
 #include "Items/InputModules/SimpleTapModule.h"
 #include "Items/Modules/Data/ColorDataModule.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -166,6 +168,29 @@ TEST_F(JuiceLevelTest, DraggingLeavesTheBlenderToCatchOnlyReleasedFruitsAndBlend
     ASSERT_FALSE(table->Items().empty());
     for (const Ref<Item>& good : table->Items())
         EXPECT_EQ(good->TryGetModule<SimpleTapModule>(), nullptr);
+}
+
+TEST_F(JuiceLevelTest, EveryFruitOnTheTableIsCarriedClearOverTheJarsRim) {
+    ASSERT_EQ(FromJson(*GameSettings::Instance(), R"({"_inputModuleType": "Drag"})"), "");
+    QyInputManager& input = SceneObject::Create("DragInput").AddComponent<QyInputManager>();
+    LevelSetting::GetFor(Setting::Blender)->PrepareInput();
+    Play(JuiceOrder({"Orange", "Banana", "Strawberry", "Kiwi"}));
+    StepSeconds(2);
+    float rim = -1e9f;
+    for (const Collider* part : TheBlender().Owner().GetComponentsInChildren<Collider>())
+        if (!part->IsTrigger())
+            rim = std::max(rim, part->WorldBounds().second.y);
+    // A held good's origin rides at the touch's point on the drag plane, lifted by the grab anchor.
+    const float carried = input.ItemsDragPlane().ClosestPoint(Vector3(0)).y + input.GrabAnchor();
+    ASSERT_FALSE(table->Items().empty());
+    for (const Ref<Item>& good : table->Items()) {
+        const Vector3 origin = good->GetTransform().Position();
+        for (const Collider* part : good->Owner().GetComponentsInChildren<Collider>()) {
+            if (!part->IsTrigger()) {
+                EXPECT_GT(carried - (origin.y - part->WorldBounds().first.y), rim) << good->Name();
+            }
+        }
+    }
 }
 
 TEST_F(JuiceLevelTest, AFruitLetGoBehindTheJarIsPulledOverItsMouthAndFallsIn) {
