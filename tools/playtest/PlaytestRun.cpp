@@ -269,10 +269,14 @@ void PlaytestRun::AddPosesToHash() {
 }
 
 void PlaytestRun::AddSavedStateToHash() {
-    for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
-        if (entry.path().extension() != ".json" || entry.path().filename().string().starts_with("remote-config"))
-            continue;
-        std::ifstream file(entry.path(), std::ios::binary);
+    // Folders list their files in an order of their own, so the files are taken by name.
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder))
+        if (entry.path().extension() == ".json" && !entry.path().filename().string().starts_with("remote-config"))
+            saved.push_back(entry.path());
+    std::sort(saved.begin(), saved.end());
+    for (const std::filesystem::path& path : saved) {
+        std::ifstream file(path, std::ios::binary);
         std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         _hash.Add(text.data(), text.size());
     }
