@@ -1,5 +1,6 @@
 #include "Customers/PassersLinearWay.h"
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Input/Controls.h"
 #include "Engine/Rendering/Camera.h"
@@ -7,6 +8,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Managers/GameManager.h"
 #include "Platform/Publisher/PublisherSdk.h"
+#include "Sound/SoundQuibger.h"
 #include "Support/TestWorld.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -104,3 +106,9 @@ TEST_F(ShopSceneTest, TheBottomOfTheCustomerViewRestsOnTheCounterTop) {
 }
 
 } // namespace
+
+TEST_F(ShopSceneTest, TheShopBringsItsSoundManagerAndTheGamesMixer) {
+    ASSERT_NE(Quib::SoundQuibger::SoundQuibger::Instance(), nullptr) << "without it the game is silent";
+    EXPECT_TRUE(AudioSystem::Current().Mixer().FindGroup("Master/SFX/Effects"));
+    EXPECT_TRUE(AudioSystem::Current().Mixer().FindGroup("Master/BGM/MusicAdd/Music1"));
+}
