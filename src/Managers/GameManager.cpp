@@ -815,7 +815,7 @@ void GameManager::ShowWellDone(std::function<void()> callback) {
                 self->_finishedOrders.push_back(done);
                 done->GetTransform().SetParent(&self->_tableManager->GetTransform(), false);
                 done->GetTransform().SetLocalPosition(
-                    {-5.0f, 0.3f, -FinishedBoxStep * float(self->_finishedOrders.size()) - 3.5f});
+                    {-5.0f, FinishedBoxHeight, -FinishedBoxStep * float(self->_finishedOrders.size()) - 3.5f});
             }
             self->_boxForCustomer = nullptr;
             if (callback)
