@@ -131,6 +131,8 @@ void RenderNote(const Event& event, Noise& noise, std::vector<float>& note) {
     const bool filtered = timbre.filter.kind != SoundFilter::Kind::None;
     Biquad filter(FilterKind(timbre.filter.kind), timbre.filter.cutoffHz, timbre.filter.q);
     noise.ResetPink();
+    const bool swept = timbre.sweepSemitones != 0.0f;
+    const double steadyStep = std::min(event.frequencyHz / AudioSampleRate, 0.5);
     double phase = 0.0;
     for (int64_t i = 0; i < total; ++i) {
         const double t = static_cast<double>(i) / AudioSampleRate;
@@ -148,8 +150,12 @@ void RenderNote(const Event& event, Noise& noise, std::vector<float>& note) {
         } else if (timbre.wave == SoundWave::PinkNoise) {
             sample = noise.Pink();
         } else {
-            const double bend = std::min(t / sweepSeconds, 1.0) * timbre.sweepSemitones / 12.0;
-            const double step = std::min(event.frequencyHz * std::exp2(bend) / AudioSampleRate, 0.5);
+            const double step =
+                swept ? std::min(event.frequencyHz *
+                                     std::exp2(std::min(t / sweepSeconds, 1.0) * timbre.sweepSemitones / 12.0) /
+                                     AudioSampleRate,
+                                 0.5)
+                      : steadyStep;
             sample = Oscillator(timbre.wave, phase, step);
             phase += step;
             phase -= std::floor(phase);
