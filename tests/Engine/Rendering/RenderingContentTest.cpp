@@ -5,10 +5,13 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Rendering/ModelBuilder.h"
+#include "Engine/Rendering/ModelLoader.h"
 #include "Engine/Rendering/ModelRecipeJson.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Support/ContentWorld.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +36,29 @@ TEST_F(RenderingContentTest, AModelIsAMeshAssetBuiltOnceForEachName) {
     MeshData built = BuildModel(ParseModelRecipe(Resources::ReadText("models/Pebble"), "Pebble"));
     EXPECT_EQ(pebble->TriangleCount(), built.TriangleCount());
     EXPECT_GT(pebble->TriangleCount(), 100u);
+}
+
+TEST_F(RenderingContentTest, ModelsBuiltAheadOnWorkersAreTheSameMeshes) {
+    UseContent("good");
+    MeshData alone = BuildModel(ParseModelRecipe(Resources::ReadText("models/Pebble"), "Pebble"));
+    PrefetchModels();
+    Mesh* pebble = Resources::Load<Mesh>("Pebble");
+    ASSERT_NE(pebble, nullptr);
+    EXPECT_EQ(pebble->Data().positions, alone.positions);
+    EXPECT_EQ(pebble->Data().colors, alone.colors);
+    EXPECT_EQ(pebble->Data().indices, alone.indices);
+}
+
+TEST_F(RenderingContentTest, AModelBuiltAheadStillNamesTheMistakesOfItsRecipe) {
+    UseContent("broken");
+    PrefetchModels();
+    try {
+        Resources::Load<Mesh>("Lumpy");
+        ADD_FAILURE() << "loaded Lumpy";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("models/Lumpy.model.json"));
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("blob"));
+    }
 }
 
 TEST_F(RenderingContentTest, APictureIsATextureDrawnAtItsDocumentsSize) {
