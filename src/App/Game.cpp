@@ -15,6 +15,7 @@
 #include "Engine/Rendering/GameScreen.h"
 #include "Engine/Rendering/GraphicsDevice.h"
 #include "Engine/Rendering/ModelLoader.h"
+#include "Engine/Rendering/PictureLoader.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/System/Log.h"
 #include "Engine/System/SettingsWriter.h"
@@ -70,6 +71,7 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
     Random::Seed(options.seed.value_or(std::random_device()()));
     _world = std::make_unique<World>();
     PrefetchModels();
+    PrefetchPictures();
     _world->AddSystem(std::make_unique<SettingsWriter>());
     _world->AddSystem(std::make_unique<RenderSystem>());
     AudioSystem::Install(*_world, AudioOutput::Device);
