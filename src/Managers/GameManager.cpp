@@ -3,6 +3,7 @@
 #include "Customers/CustomerController.h"
 #include "Customers/CustomersLibrary.h"
 #include "Customers/CustomersQueueController.h"
+#include "Customers/HandedContainersAnchors.h"
 #include "Customers/PassersController.h"
 #include "Data/Ads/AdsHelperBannerFilter.h"
 #include "Data/Ads/AdsHelperInterstitialFilter.h"
@@ -1028,7 +1029,7 @@ void GameManager::FinalizeCashBoxGameplay() {
     CustomerController* customer = _customers ? _customers->CurrentCustomer() : nullptr;
     if (customer) {
         Ref<CustomersQueueController> queue = _customers;
-        customer->TakeOrderAndGo(setting, Callback<>(this, [queue] {
+        customer->TakeOrderAndGo(HandedContainersAnchors::ContainerOf(setting), Callback<>(this, [queue] {
                                      if (CustomersQueueController* live = queue.Get())
                                          live->FreeCurrentCustomer({});
                                  }));
