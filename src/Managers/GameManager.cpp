@@ -135,6 +135,14 @@ void GameManager::OnDestroy() {
     Singleton::OnDestroy();
 }
 
+std::vector<Ref<BaseBox>> GameManager::LevelBoxes() const {
+    std::vector<Ref<BaseBox>> boxes;
+    if (const TargetBoxesManager* manager = _boxes.Get())
+        for (const Ref<TargetBox>& box : manager->Boxes())
+            boxes.push_back(box.Get());
+    return boxes;
+}
+
 bool GameManager::IsInputEnabled() const {
     return _eventSystem && _eventSystem->Enabled();
 }

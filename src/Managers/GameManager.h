@@ -7,6 +7,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Framework/Singletons/Singleton.h"
 #include "Framework/Splash/AppSimpleSplashOptions.h"
+#include "Items/Services/ILevelFlow.h"
 #include "UI/Hud/IHudPauseFlow.h"
 #include "UI/RewardControl/RewardControl.h"
 
@@ -40,8 +41,10 @@ struct StartScreenInput;
 /// The game controller: starts the game behind the splash and runs each customer's visit, from the start screen
 /// through the menu board, the parts of the order, the customer's reaction and the well-done screen to the cash box,
 /// the reward and the next customer. Everything runs on callbacks, delayed steps and two routines.
-class GameManager : public ZorvTools::Singleton<GameManager>, public IHudPauseFlow {
+class GameManager : public ZorvTools::Singleton<GameManager>, public IHudPauseFlow, public ILevelFlow {
 public:
+    using ZorvTools::Singleton<GameManager>::Instance;
+
     static constexpr float FastCameraSwitchTime = 0.55f; ///< seconds
     static constexpr float SlowCameraSwitchTime = 0.9f; ///< seconds
     static constexpr float MasterVolume = 0.8f;
@@ -69,7 +72,9 @@ public:
 
     GameInput* Input() const { return _input.get(); }
     bool IsMenuBoardOpened() const { return _isMenuBoardOpened; }
-    bool IsLevelInProgress() const { return _isLevelInProgress; }
+    bool IsLevelInProgress() const override { return _isLevelInProgress; }
+    /// The boxes of the order part being played, for the tables' hints.
+    std::vector<Ref<BaseBox>> LevelBoxes() const override;
     bool ShouldKeepCustomersSave() const { return _shouldKeepCustomersSave; }
     void SetShouldKeepCustomersSave(bool keep) { _shouldKeepCustomersSave = keep; }
     /// Whether the interface's event system takes touches; switching it also switches Input.

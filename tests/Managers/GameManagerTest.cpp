@@ -12,6 +12,7 @@
 #include "Items/Actions/ExtendedCollectAction.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/InputModules/OptionalTapInvoker.h"
+#include "Items/Services/ILevelFlow.h"
 #include "Managers/CashBoxManager.h"
 #include "MetaGame/MetaGameScreen.h"
 #include "MiniGames/CashBox/CashBoxTable.h"
@@ -190,6 +191,17 @@ TEST_F(GameManagerTest, AVisitPlaysFromTheShopFrontThroughTheCashBoxToTheNextCus
     EXPECT_EQ(GameSaveData::GetMoney(), moneyBefore + GameSettings::RequireInstance().FirstLevelMoneyReward())
         << "the first level pays its base reward and offers nothing more";
     EXPECT_TRUE(manager->FinishedOrders().empty());
+}
+
+TEST_F(GameManagerTest, ItIsTheLevelFlowThatTheTablesHintsAskForTheBoxes) {
+    Visit(0, {Order(Setting::Sweets, {"Candy", "Lollipop", "Candy"})});
+    StartFirstPart();
+    ILevelFlow* flow = ILevelFlow::Instance();
+    ASSERT_EQ(flow, static_cast<ILevelFlow*>(manager.Get())) << "without a level flow no hint ever shows";
+    EXPECT_TRUE(flow->IsLevelInProgress());
+    std::vector<Ref<BaseBox>> boxes = flow->LevelBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].Get(), boxesManager->Boxes()[0].Get());
 }
 
 TEST_F(GameManagerTest, LeavingALevelDropsItsFinishedBoxesAndWhatWasPending) {

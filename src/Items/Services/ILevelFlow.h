@@ -15,7 +15,7 @@ public:
     /// True from the moment the player may act until the level's boxes are complete or it is left.
     virtual bool IsLevelInProgress() const = 0;
     /// The current order part's boxes, in order.
-    virtual std::vector<Ref<BaseBox>> TargetBoxes() const = 0;
+    virtual std::vector<Ref<BaseBox>> LevelBoxes() const = 0;
 
     /// The level flow of the loaded scenes, or nullptr.
     static ILevelFlow* Instance();

@@ -48,7 +48,7 @@ std::pair<Ref<BaseBox>, Guid> TableWithTutorial::GetTutorialBoxAndTarget() {
     ILevelFlow* flow = ILevelFlow::Instance();
     if (!flow)
         return {nullptr, Guid::Empty};
-    for (const Ref<BaseBox>& box : flow->TargetBoxes()) {
+    for (const Ref<BaseBox>& box : flow->LevelBoxes()) {
         BaseBox* live = box.Get();
         if (live && live->CollectibleIds && !live->CollectibleIds->empty() && !live->CollectibleIds->front().IsEmpty())
             return {box, live->CollectibleIds->front()};

@@ -26,7 +26,7 @@ namespace {
 class HintsLevelFlow : public Component, public ILevelFlow {
 public:
     bool IsLevelInProgress() const override { return inProgress; }
-    std::vector<Ref<BaseBox>> TargetBoxes() const override { return boxes; }
+    std::vector<Ref<BaseBox>> LevelBoxes() const override { return boxes; }
 
     bool inProgress = false;
     std::vector<Ref<BaseBox>> boxes;
