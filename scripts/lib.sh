@@ -60,6 +60,17 @@ quillory_playtest() {
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$QUILLORY_ROOT/build/$preset/quillory-playtest" "$@"
 }
 
+# Fails, naming them, unless the playtest reports all end in the same state hash.
+quillory_same_state() {
+    python3 - "$@" <<'EOF'
+import json, sys
+hashes = {path: json.load(open(path))["stateHash"] for path in sys.argv[1:]}
+if len(set(hashes.values())) != 1:
+    sys.exit("quillory: the same seed ended in different states: " + ", ".join(f"{h} ({p})" for p, h in hashes.items()))
+print(f"quillory: the runs ended in the same state {next(iter(hashes.values()))}")
+EOF
+}
+
 # Plays one visit of every level kind that the shipped settings offer, three at a time; prints the output of each
 # that fails and fails when any does.
 quillory_playtest_each_kind() {

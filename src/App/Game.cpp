@@ -14,6 +14,8 @@
 #include "Engine/Math/Random.h"
 #include "Engine/Rendering/GameScreen.h"
 #include "Engine/Rendering/GraphicsDevice.h"
+#include "Engine/Rendering/ModelLoader.h"
+#include "Engine/Rendering/PictureLoader.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/System/Log.h"
 #include "Engine/System/SettingsWriter.h"
@@ -68,6 +70,8 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
     StoredSettings::SetCurrent(std::make_unique<StoredSettings>(_folder.Path()));
     Random::Seed(options.seed.value_or(std::random_device()()));
     _world = std::make_unique<World>();
+    PrefetchModels();
+    PrefetchPictures();
     _world->AddSystem(std::make_unique<SettingsWriter>());
     _world->AddSystem(std::make_unique<RenderSystem>());
     AudioSystem::Install(*_world, AudioOutput::Device);

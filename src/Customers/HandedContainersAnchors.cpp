@@ -36,3 +36,19 @@ Transform& HandedContainersAnchors::GetAnchor(CustomersOrder::TargetSetting sett
     }
     return *anchor;
 }
+
+CustomersOrder::TargetSetting HandedContainersAnchors::ContainerOf(CustomersOrder::TargetSetting setting) {
+    using Setting = CustomersOrder::TargetSetting;
+    switch (setting) {
+    case Setting::Blender:
+        return Setting::Blender;
+    case Setting::Burger:
+    case Setting::TrashBurger:
+        return Setting::Burger;
+    case Setting::Sweets:
+    case Setting::CandyShovel:
+        return Setting::Sweets;
+    default:
+        return Setting::BaseBoxes;
+    }
+}

@@ -10,6 +10,9 @@ public:
 
     /// The anchor for orders of this kind; for a kind without one, warns and gives this component's transform.
     Transform& GetAnchor(CustomersOrder::TargetSetting setting);
+    /// The kind whose anchor carries a finished order of this kind: juice, burgers and candies have their own
+    /// containers, every other order leaves in a box.
+    static CustomersOrder::TargetSetting ContainerOf(CustomersOrder::TargetSetting setting);
 
 private:
     Ref<Transform> _box;

@@ -3,6 +3,7 @@
 #include "Customers/CustomerController.h"
 #include "Customers/CustomersLibrary.h"
 #include "Customers/CustomersQueueController.h"
+#include "Customers/HandedContainersAnchors.h"
 #include "Customers/PassersController.h"
 #include "Data/Ads/AdsHelperBannerFilter.h"
 #include "Data/Ads/AdsHelperInterstitialFilter.h"
@@ -814,7 +815,7 @@ void GameManager::ShowWellDone(std::function<void()> callback) {
                 self->_finishedOrders.push_back(done);
                 done->GetTransform().SetParent(&self->_tableManager->GetTransform(), false);
                 done->GetTransform().SetLocalPosition(
-                    {-5.0f, 0.3f, -FinishedBoxStep * float(self->_finishedOrders.size()) - 3.5f});
+                    {-5.0f, FinishedBoxHeight, -FinishedBoxStep * float(self->_finishedOrders.size()) - 3.5f});
             }
             self->_boxForCustomer = nullptr;
             if (callback)
@@ -1028,7 +1029,7 @@ void GameManager::FinalizeCashBoxGameplay() {
     CustomerController* customer = _customers ? _customers->CurrentCustomer() : nullptr;
     if (customer) {
         Ref<CustomersQueueController> queue = _customers;
-        customer->TakeOrderAndGo(setting, Callback<>(this, [queue] {
+        customer->TakeOrderAndGo(HandedContainersAnchors::ContainerOf(setting), Callback<>(this, [queue] {
                                      if (CustomersQueueController* live = queue.Get())
                                          live->FreeCurrentCustomer({});
                                  }));

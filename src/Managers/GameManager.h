@@ -62,6 +62,8 @@ public:
     static constexpr int RewardRounding = 5;
     static inline const Vector3 ResultBoxPosition{0.0f, 0.7f, -4.3f};
     static constexpr float FinishedBoxStep = 1.5f;
+    /// Height of a finished order over the tables' floor: it waits on the counter top, in the customer's view.
+    static constexpr float FinishedBoxHeight = 6.5f;
 
     static void Describe(Fields<GameManager>& fields);
 

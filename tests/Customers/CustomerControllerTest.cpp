@@ -1,5 +1,6 @@
 #include "Customers/CustomerController.h"
 
+#include "Customers/HandedContainersAnchors.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Rendering/MeshDrawer.h"
@@ -10,6 +11,7 @@
 #include "Support/TestWorld.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,27 @@ TEST_F(CustomerControllerTest, TheOrderGoesToTheHandAnchorOfItsKindAndThenFollow
         EXPECT_EQ(State(customer), "Carry Walk");
     }
     EXPECT_EQ(log.Count(LogLevel::Warning, "Failed to get anchor for 'Brew'"), 1);
+}
+
+TEST_F(CustomerControllerTest, EveryKindOfFinishedOrderLeavesInAContainerThatHasAHandAnchor) {
+    using Setting = CustomersOrder::TargetSetting;
+    CustomerController& customer = Make("Woman");
+    Step(5);
+    const std::map<Setting, const char*> expected = {{Setting::CandyShovel, "Candy"},
+                                                     {Setting::TrashBurger, "Burger"},
+                                                     {Setting::HorrorDonuts, "Box"},
+                                                     {Setting::Scales, "Box"}};
+    for (int value = 0; value <= int(Setting::InfinityIceCream); ++value) {
+        const Setting setting = Setting(value);
+        SceneObject& box = SceneObject::Create("ResultBox");
+        customer.TakeOrderAndGo(HandedContainersAnchors::ContainerOf(setting), Callback<>::Free([] {}));
+        customer.GrabContainer(box.GetTransform());
+        if (auto row = expected.find(setting); row != expected.end()) {
+            EXPECT_EQ(box.GetTransform().Parent()->Owner().Name(), row->second) << "kind " << value;
+        }
+        Destroy(box);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Failed to get anchor"), 0);
 }
 
 TEST_F(CustomerControllerTest, AWeakCustomerIdlesAndOrdersInTheWeakPose) {

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Managers/GameManager.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Sound/SoundQuibger.h"
 #include "Support/TestWorld.h"
@@ -71,6 +72,14 @@ protected:
     Scene& scene;
     Camera* camera = nullptr;
 };
+
+TEST_F(ShopSceneTest, AFinishedOrderWaitsOnTheCounterTopInTheCustomerView) {
+    ASSERT_NE(camera, nullptr);
+    Vector3 first = Anchor("TablesPlace/Tables")
+                        .TransformPoint({-5.0f, GameManager::FinishedBoxHeight, -GameManager::FinishedBoxStep - 3.5f});
+    EXPECT_NEAR(first.y, CounterTop, 0.01f) << "it stands on the counter, not inside it";
+    ExpectInView(first, "the first finished order");
+}
 
 TEST_F(ShopSceneTest, TheCustomerViewSeesTheResultBoxTheCustomerAndTheStreet) {
     ASSERT_NE(camera, nullptr);

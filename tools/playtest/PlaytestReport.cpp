@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "Engine/Content/Json.h"
 
@@ -56,6 +57,10 @@ std::string PlaytestReport::ToJson() const {
     live.MakeArray();
     for (size_t count : liveObjects)
         live.Append().SetUInt64(count);
+    JsonOut memory = root.Member("rssMb");
+    memory.MakeArray();
+    for (double megabytes : rssMb)
+        memory.Append().SetDouble(Rounded(megabytes));
     root.Member("stateHash").SetString(fmt::format("{:016x}", stateHash));
     return document.Dump();
 }
@@ -84,4 +89,12 @@ double PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+double CurrentRssMb() {
+    std::ifstream statm("/proc/self/statm");
+    long total = 0, resident = 0;
+    if (!(statm >> total >> resident))
+        return 0.0;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }

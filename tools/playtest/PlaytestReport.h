@@ -16,10 +16,11 @@ struct PlaytestReport {
     double wallSeconds = 0.0;
     double loadMs = 0.0; ///< wall time from the first frame until the game reported itself loaded
     double peakRssMb = 0.0;
-    std::vector<double> frameMs; ///< each frame of the game, without drawing and without the player
+    std::vector<double> frameMs; ///< each frame of the game once loaded, without drawing and without the player
     int maxDrawCalls = 0;
     int64_t maxTriangles = 0;
     std::vector<size_t> liveObjects; ///< at the start of each visit
+    std::vector<double> rssMb; ///< memory held at the start of each visit, in mebibytes
     uint64_t stateHash = 0;
 
     /// The object as text, frame times folded into their mean, 99th percentile and maximum.
@@ -42,3 +43,6 @@ private:
 
 /// The most memory the process has held, in mebibytes.
 double PeakRssMb();
+
+/// The memory the process holds now, in mebibytes; 0 where the system does not say.
+double CurrentRssMb();

@@ -175,6 +175,8 @@ void PlaytestRun::Frame() {
     if (_progress.loaded)
         _player.Look(_hands);
     _game->HandleEvents(_hands.NextFrame());
+    // The frames that load the game count toward the load time, not among the frames of play.
+    const bool loaded = _progress.loaded;
     Clock::time_point start = Clock::now();
     _game->RunFrame(1.0 / FramesPerSecond);
     double drawn = 0.0;
@@ -183,9 +185,10 @@ void PlaytestRun::Frame() {
         _report.maxDrawCalls = renderer->PeakDrawCalls();
         _report.maxTriangles = renderer->PeakTriangles();
     }
-    _report.frameMs.push_back(MillisecondsSince(start) - drawn);
+    if (loaded)
+        _report.frameMs.push_back(MillisecondsSince(start) - drawn);
     _report.gameSeconds += 1.0 / FramesPerSecond;
-    if (_report.frameMs.size() % size_t(FramesPerSecond) == 0)
+    if (++_frames % int64_t(FramesPerSecond) == 0)
         AddPosesToHash();
     if (_progress.loaded)
         Watch();
@@ -234,6 +237,7 @@ void PlaytestRun::Watch() {
                        fmt::join(_progress.partsSinceVisit, ", "));
             _progress.partsSinceVisit.clear();
             _report.liveObjects.push_back(_game->GetWorld().FindAll<Transform>().size());
+            _report.rssMb.push_back(CurrentRssMb());
         }
     }
 }
@@ -269,6 +273,7 @@ void PlaytestRun::Observe(std::string_view event, std::string_view line) {
         SaveShot("loaded");
         if (auto* world = _game ? &_game->GetWorld() : nullptr)
             _report.liveObjects.push_back(world->FindAll<Transform>().size());
+        _report.rssMb.push_back(CurrentRssMb());
     }
     if (std::string name = _finishedParts.Read(event, line); !name.empty()) {
         ++_report.kinds[name];
@@ -303,10 +308,14 @@ void PlaytestRun::AddPosesToHash() {
 }
 
 void PlaytestRun::AddSavedStateToHash() {
-    for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
-        if (entry.path().extension() != ".json" || entry.path().filename().string().starts_with("remote-config"))
-            continue;
-        std::ifstream file(entry.path(), std::ios::binary);
+    // Folders list their files in an order of their own, so the files are taken by name.
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder))
+        if (entry.path().extension() == ".json" && !entry.path().filename().string().starts_with("remote-config"))
+            saved.push_back(entry.path());
+    std::sort(saved.begin(), saved.end());
+    for (const std::filesystem::path& path : saved) {
+        std::ifstream file(path, std::ios::binary);
         std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         _hash.Add(text.data(), text.size());
     }

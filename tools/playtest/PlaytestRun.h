@@ -77,6 +77,7 @@ private:
     double _lastProgressAt = 0.0;
     int _lastSteps = 0;
     int _shots = 0;
+    int64_t _frames = 0; ///< frames run, loading ones too
     std::string _trying = "wait for the game to load";
     CarefulPlayer _player;
     PlaytestScreen _screen = PlaytestScreen::Loading;

@@ -15,12 +15,21 @@ std::unique_ptr<Asset> LoadSoundRecipe(const ResourceFile& file) {
     } catch (const RecipeError& error) {
         throw ContentError(file.file, error.Place(), error.Reason());
     }
-    return std::make_unique<SoundClip>(std::make_shared<const AudioClip>(RenderSound(recipe, file.name)));
+    return std::make_unique<SoundClip>(
+        [recipe = std::move(recipe), name = file.name] { return RenderSound(recipe, name); });
 }
 
 const bool soundLoader = (Resources::RegisterLoader(".sound.json", LoadSoundRecipe), true);
 
 } // namespace
 
-SoundClip::SoundClip(std::shared_ptr<const AudioClip> samples)
-    : _samples(samples ? std::move(samples) : std::make_shared<const AudioClip>("", 1, std::vector<float>{})) {}
+SoundClip::SoundClip(std::shared_ptr<const AudioClip> samples) {
+    std::promise<std::shared_ptr<const AudioClip>> ready;
+    ready.set_value(samples ? std::move(samples) : std::make_shared<const AudioClip>("", 1, std::vector<float>{}));
+    _samples = ready.get_future().share();
+}
+
+SoundClip::SoundClip(std::function<AudioClip()> render)
+    : _samples(std::async(std::launch::async, [render = std::move(render)] {
+                   return std::shared_ptr<const AudioClip>(std::make_shared<const AudioClip>(render()));
+               }).share()) {}

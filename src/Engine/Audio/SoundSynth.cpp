@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <vector>
 
@@ -15,6 +16,9 @@ constexpr float MinReleaseSeconds = 0.005f;
 constexpr double EdgeFadeInSeconds = 0.002;
 constexpr double EdgeFadeOutSeconds = 0.005;
 constexpr double TwoPi = 2.0 * std::numbers::pi;
+/// Notes rendered before they are added, and the threads that share the tonal ones.
+constexpr size_t NotesPerBatch = 16;
+constexpr size_t NoteThreads = 4;
 
 /// One note to render: a layer, or one key of a track's note.
 struct Event {
@@ -131,6 +135,8 @@ void RenderNote(const Event& event, Noise& noise, std::vector<float>& note) {
     const bool filtered = timbre.filter.kind != SoundFilter::Kind::None;
     Biquad filter(FilterKind(timbre.filter.kind), timbre.filter.cutoffHz, timbre.filter.q);
     noise.ResetPink();
+    const bool swept = timbre.sweepSemitones != 0.0f;
+    const double steadyStep = std::min(event.frequencyHz / AudioSampleRate, 0.5);
     double phase = 0.0;
     for (int64_t i = 0; i < total; ++i) {
         const double t = static_cast<double>(i) / AudioSampleRate;
@@ -148,8 +154,12 @@ void RenderNote(const Event& event, Noise& noise, std::vector<float>& note) {
         } else if (timbre.wave == SoundWave::PinkNoise) {
             sample = noise.Pink();
         } else {
-            const double bend = std::min(t / sweepSeconds, 1.0) * timbre.sweepSemitones / 12.0;
-            const double step = std::min(event.frequencyHz * std::exp2(bend) / AudioSampleRate, 0.5);
+            const double step =
+                swept ? std::min(event.frequencyHz *
+                                     std::exp2(std::min(t / sweepSeconds, 1.0) * timbre.sweepSemitones / 12.0) /
+                                     AudioSampleRate,
+                                 0.5)
+                      : steadyStep;
             sample = Oscillator(timbre.wave, phase, step);
             phase += step;
             phase -= std::floor(phase);
@@ -183,6 +193,26 @@ std::vector<Event> Events(const SoundRecipe& recipe) {
     return events;
 }
 
+/// Adds a rendered note at its start, with its gain and pan; a looping sound wraps what runs past its end.
+void AddNote(std::vector<float>& samples, int channels, int64_t frames, bool loop, const Event& event,
+             const std::vector<float>& note) {
+    const auto first = static_cast<int64_t>(std::llround(event.start * AudioSampleRate));
+    const float gain = DbToGain(event.timbre->gainDb + event.extraDb);
+    const double angle = (event.pan + 1.0) * std::numbers::pi / 4.0;
+    const float sides[2] = {static_cast<float>(std::cos(angle) * std::numbers::sqrt2),
+                            static_cast<float>(std::sin(angle) * std::numbers::sqrt2)};
+    for (size_t i = 0; i < note.size(); ++i) {
+        int64_t frame = first + static_cast<int64_t>(i);
+        if (frame >= frames) {
+            if (!loop)
+                break;
+            frame %= frames;
+        }
+        for (int c = 0; c < channels; ++c)
+            samples[static_cast<size_t>(frame * channels + c)] += note[i] * gain * (channels == 2 ? sides[c] : 1.0f);
+    }
+}
+
 void FadeEdges(std::vector<float>& samples, int channels) {
     const auto frames = static_cast<int64_t>(samples.size()) / channels;
     const auto fadeIn = std::min<int64_t>(std::llround(EdgeFadeInSeconds * AudioSampleRate), frames / 2);
@@ -210,28 +240,33 @@ AudioClip RenderSound(const SoundRecipe& recipe, std::string name) {
     const int64_t frames = std::max<int64_t>(1, std::llround(length * AudioSampleRate));
     std::vector<float> samples(static_cast<size_t>(frames * channels), 0.0f);
 
+    // Notes are rendered a batch at a time, the tonal ones spread over a few threads, and added in their order, so
+    // the sum is the same as one thread's. Noise notes share one generator, so they are rendered in order here.
     Noise noise(recipe.seed);
-    std::vector<float> note;
-    for (const Event& event : events) {
-        const auto first = static_cast<int64_t>(std::llround(event.start * AudioSampleRate));
-        if (!recipe.loop && first >= frames)
-            continue;
-        RenderNote(event, noise, note);
-        const float gain = DbToGain(event.timbre->gainDb + event.extraDb);
-        const double angle = (event.pan + 1.0) * std::numbers::pi / 4.0;
-        const float sides[2] = {static_cast<float>(std::cos(angle) * std::numbers::sqrt2),
-                                static_cast<float>(std::sin(angle) * std::numbers::sqrt2)};
-        for (size_t i = 0; i < note.size(); ++i) {
-            int64_t frame = first + static_cast<int64_t>(i);
-            if (frame >= frames) {
-                if (!recipe.loop)
-                    break;
-                frame %= frames;
-            }
-            for (int c = 0; c < channels; ++c)
-                samples[static_cast<size_t>(frame * channels + c)] +=
-                    note[i] * gain * (channels == 2 ? sides[c] : 1.0f);
-        }
+    std::vector<std::vector<float>> batch(NotesPerBatch);
+    for (size_t begin = 0; begin < events.size(); begin += NotesPerBatch) {
+        const size_t end = std::min(begin + NotesPerBatch, events.size());
+        auto wanted = [&](size_t i) { return recipe.loop || std::llround(events[i].start * AudioSampleRate) < frames; };
+        auto tonal = [&](size_t i) {
+            return wanted(i) && events[i].timbre->wave != SoundWave::WhiteNoise &&
+                   events[i].timbre->wave != SoundWave::PinkNoise;
+        };
+        std::vector<std::future<void>> helpers;
+        for (size_t helper = 1; helper < NoteThreads; ++helper)
+            helpers.push_back(std::async(std::launch::async, [&, helper] {
+                Noise unused(0);
+                for (size_t i = begin + helper; i < end; i += NoteThreads)
+                    if (tonal(i))
+                        RenderNote(events[i], unused, batch[i - begin]);
+            }));
+        for (size_t i = begin; i < end; ++i)
+            if (wanted(i) && (!tonal(i) || (i - begin) % NoteThreads == 0))
+                RenderNote(events[i], noise, batch[i - begin]);
+        for (std::future<void>& helper : helpers)
+            helper.get();
+        for (size_t i = begin; i < end; ++i)
+            if (wanted(i))
+                AddNote(samples, channels, frames, recipe.loop, events[i], batch[i - begin]);
     }
 
     if (!recipe.loop)

@@ -66,37 +66,65 @@ void SpreadColourIntoClear(Image& image) {
     if (visible == 0)
         return;
     // Rings grow outward one pixel a pass, each pixel taking the mean of its known neighbours; past the rings
-    // that matter for the smallest mipmaps the rest takes the picture's mean colour.
+    // that matter for the smallest mipmaps the rest takes the picture's mean colour. Each pass visits only the
+    // pixels next to the last ring, so that a large clear picture costs no more than its rings.
     constexpr int MaxRings = 32;
-    std::vector<std::size_t> ring;
-    for (int pass = 0; pass < MaxRings; ++pass) {
-        ring.clear();
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                if (known[static_cast<std::size_t>(y) * width + x])
+    std::vector<std::uint8_t> queued(known.size());
+    std::vector<std::size_t> ring, next;
+    auto queueNeighbours = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height)
                     continue;
-                glm::ivec3 sum(0);
-                int count = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int nx = x + dx, ny = y + dy;
-                        if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= width || ny >= height ||
-                            known[static_cast<std::size_t>(ny) * width + nx] != 1)
-                            continue;
-                        sum += glm::ivec3(image.pixels[at(nx, ny)], image.pixels[at(nx, ny) + 1],
-                                          image.pixels[at(nx, ny) + 2]);
-                        ++count;
-                    }
-                if (count == 0)
-                    continue;
-                for (int c = 0; c < 3; ++c)
-                    image.pixels[at(x, y) + c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
-                ring.push_back(static_cast<std::size_t>(y) * width + x);
+                std::size_t index = static_cast<std::size_t>(ny) * width + nx;
+                if (!known[index] && !queued[index]) {
+                    queued[index] = 1;
+                    next.push_back(index);
+                }
             }
-        if (ring.empty())
-            return;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::size_t index = static_cast<std::size_t>(y) * width + x;
+            if (known[index])
+                continue;
+            bool touches = false;
+            for (int dy = -1; dy <= 1 && !touches; ++dy)
+                for (int dx = -1; dx <= 1 && !touches; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    touches = nx >= 0 && ny >= 0 && nx < width && ny < height &&
+                              known[static_cast<std::size_t>(ny) * width + nx];
+                }
+            if (touches) {
+                queued[index] = 1;
+                next.push_back(index);
+            }
+        }
+    for (int pass = 0; pass < MaxRings && !next.empty(); ++pass) {
+        ring.swap(next);
+        next.clear();
+        for (std::size_t index : ring) {
+            const int x = static_cast<int>(index % width), y = static_cast<int>(index / width);
+            glm::ivec3 sum(0);
+            int count = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= width || ny >= height ||
+                        known[static_cast<std::size_t>(ny) * width + nx] != 1)
+                        continue;
+                    sum += glm::ivec3(image.pixels[at(nx, ny)], image.pixels[at(nx, ny) + 1],
+                                      image.pixels[at(nx, ny) + 2]);
+                    ++count;
+                }
+            for (int c = 0; c < 3; ++c)
+                image.pixels[at(x, y) + c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+        }
         for (std::size_t index : ring)
             known[index] = 1;
+        for (std::size_t index : ring)
+            queueNeighbours(static_cast<int>(index % width), static_cast<int>(index / width));
     }
     glm::dvec3 mean = total / static_cast<double>(visible);
     for (std::size_t index = 0; index < known.size(); ++index)

@@ -1,8 +1,10 @@
 #include "Engine/Rendering/PictureLoader.h"
 
+#include "Engine/Content/BuildAhead.h"
 #include "Engine/Content/ContentError.h"
 #include "Engine/Content/Json.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Rendering/EmojiFont.h"
 #include "Engine/Rendering/SvgPicture.h"
 
@@ -16,14 +18,33 @@ constexpr int DefaultEmojiSize = 128;
 constexpr int SmallestEmoji = 8;
 constexpr int LargestEmoji = 1024;
 
-std::unique_ptr<Texture> MadeTexture(Image image, const ResourceFile& file, TextureFilter filter,
-                                     TextureWrap wrap = TextureWrap::Clamp) {
+/// An SVG picture drawn, its colour spread into its clear pixels, ready to become a texture.
+struct DrawnPicture {
+    Image image;
+    SvgTextureOptions options;
+};
+
+DrawnPicture DrawPicture(const std::string& text) {
+    SvgTextureOptions options = ReadSvgTextureOptions(text);
+    Image image = RasterizeSvg(text, options.width, options.height);
     SpreadColourIntoClear(image);
+    return {std::move(image), options};
+}
+
+std::unique_ptr<Texture> SpreadTexture(Image image, const ResourceFile& file, TextureFilter filter,
+                                       TextureWrap wrap = TextureWrap::Clamp) {
     auto texture = std::make_unique<Texture>(std::move(image), file.name);
     texture->SetFilter(filter);
     texture->SetWrap(wrap);
     return texture;
 }
+
+std::unique_ptr<Texture> MadeTexture(Image image, const ResourceFile& file, TextureFilter filter) {
+    SpreadColourIntoClear(image);
+    return SpreadTexture(std::move(image), file, filter);
+}
+
+RunStatic<std::unique_ptr<BuildAhead<DrawnPicture>>> picturesAhead;
 
 } // namespace
 
@@ -37,9 +58,12 @@ static const bool emojiLoader =
      true);
 
 std::unique_ptr<Texture> LoadPicture(const ResourceFile& file) {
+    if (*picturesAhead)
+        if (std::optional<DrawnPicture> drawn = (*picturesAhead)->Take(file.name))
+            return SpreadTexture(std::move(drawn->image), file, drawn->options.filter, drawn->options.wrap);
     try {
-        SvgTextureOptions options = ReadSvgTextureOptions(file.text);
-        return MadeTexture(RasterizeSvg(file.text, options.width, options.height), file, options.filter, options.wrap);
+        DrawnPicture drawn = DrawPicture(file.text);
+        return SpreadTexture(std::move(drawn.image), file, drawn.options.filter, drawn.options.wrap);
     } catch (const std::runtime_error& error) {
         if (dynamic_cast<const ContentError*>(&error))
             throw;
@@ -71,4 +95,9 @@ std::unique_ptr<Texture> LoadEmojiPicture(const ResourceFile& file) {
     } catch (const std::runtime_error& failure) {
         throw ContentError(file.file, "emoji", failure.what());
     }
+}
+
+void PrefetchPictures() {
+    *picturesAhead = nullptr;
+    *picturesAhead = std::make_unique<BuildAhead<DrawnPicture>>(".svg", DrawPicture);
 }

@@ -181,6 +181,22 @@ TEST(Image, SpreadingColourIntoClearPixelsKeepsThemClearAndLeavesVisibleOnesAlon
     EXPECT_EQ(clear.Pixel(1, 1), glm::u8vec4(0));
 }
 
+TEST(Image, ColourSpreadsThirtyTwoPixelsFromEachShapeAndTheFarthestClearPixelsTakeThePicturesMean) {
+    Image image(70, 2);
+    image.SetPixel(0, 0, {240, 0, 0, 255});
+    image.SetPixel(69, 0, {0, 0, 240, 255});
+    SpreadColourIntoClear(image);
+    const struct {
+        int x, y;
+        glm::u8vec4 color;
+    } rows[] = {
+        {1, 1, {240, 0, 0, 0}},    {32, 0, {240, 0, 0, 0}}, {32, 1, {240, 0, 0, 0}}, {33, 0, {120, 0, 120, 0}},
+        {36, 1, {120, 0, 120, 0}}, {37, 0, {0, 0, 240, 0}}, {68, 1, {0, 0, 240, 0}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(image.Pixel(row.x, row.y), row.color) << row.x << ", " << row.y;
+}
+
 TEST(EmojiFont, AnEmojiPictureFileNamesItsMistakes) {
     const struct {
         const char* text;

@@ -5,10 +5,15 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Rendering/ModelBuilder.h"
+#include "Engine/Rendering/ModelLoader.h"
 #include "Engine/Rendering/ModelRecipeJson.h"
+#include "Engine/Rendering/PictureLoader.h"
+#include "Engine/Rendering/SvgPicture.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Support/ContentWorld.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +38,47 @@ TEST_F(RenderingContentTest, AModelIsAMeshAssetBuiltOnceForEachName) {
     MeshData built = BuildModel(ParseModelRecipe(Resources::ReadText("models/Pebble"), "Pebble"));
     EXPECT_EQ(pebble->TriangleCount(), built.TriangleCount());
     EXPECT_GT(pebble->TriangleCount(), 100u);
+}
+
+TEST_F(RenderingContentTest, ModelsAndPicturesMadeAheadOnWorkersAreTheSame) {
+    UseContent("good");
+    MeshData alone = BuildModel(ParseModelRecipe(Resources::ReadText("models/Pebble"), "Pebble"));
+    std::string flagText = Resources::ReadText("pictures/Flag");
+    SvgTextureOptions flagOptions = ReadSvgTextureOptions(flagText);
+    Image flagAlone = RasterizeSvg(flagText, flagOptions.width, flagOptions.height);
+    SpreadColourIntoClear(flagAlone);
+    PrefetchModels();
+    PrefetchPictures();
+    Mesh* pebble = Resources::Load<Mesh>("Pebble");
+    ASSERT_NE(pebble, nullptr);
+    EXPECT_EQ(pebble->Data().positions, alone.positions);
+    EXPECT_EQ(pebble->Data().colors, alone.colors);
+    EXPECT_EQ(pebble->Data().indices, alone.indices);
+    Texture& flag = *Resources::Load<Texture>("Flag");
+    EXPECT_EQ(flag.Pixels().pixels, flagAlone.pixels);
+    EXPECT_EQ(flag.Width(), flagAlone.width);
+}
+
+TEST_F(RenderingContentTest, ModelsAndPicturesMadeAheadStillNameTheMistakesOfTheirFiles) {
+    UseContent("broken");
+    PrefetchModels();
+    PrefetchPictures();
+    const struct {
+        std::function<void()> load;
+        std::string file, reason;
+    } rows[] = {
+        {[] { Resources::Load<Mesh>("Lumpy"); }, "models/Lumpy.model.json", "blob"},
+        {[] { Resources::Load<Texture>("Torn"); }, "pictures/Torn.svg", ""},
+    };
+    for (const auto& row : rows) {
+        try {
+            row.load();
+            ADD_FAILURE() << "loaded " << row.file;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(row.file));
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(row.reason));
+        }
+    }
 }
 
 TEST_F(RenderingContentTest, APictureIsATextureDrawnAtItsDocumentsSize) {
