@@ -14,6 +14,7 @@
 #include "Data/Settings/GameSettings.h"
 #include "Engine/Content/Json.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -142,9 +143,11 @@ int PlaytestRun::Play() {
             for (const PlaytestGood& good : PlaytestView::WantedGoods())
                 if (const Item* item = good.item.Get()) {
                     const Vector3 at = item->GetTransform().Position();
-                    fmt::print("  wanted {} at ({:.2f}, {:.2f}, {:.2f}), on screen ({:.0f}, {:.0f}){}\n",
+                    const Rigidbody* body = item->GetRigidbody();
+                    fmt::print("  wanted {} at ({:.2f}, {:.2f}, {:.2f}), on screen ({:.0f}, {:.0f}), layer {}{}{}\n",
                                item->Owner().Name(), at.x, at.y, at.z, good.point.x, good.point.y,
-                               good.touchable ? "" : ", covered");
+                               item->Owner().Layer(), good.touchable ? "" : ", covered",
+                               body && body->IsKinematic() ? ", kinematic" : "");
                 }
             break;
         }
