@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "playtest/CarefulPlayer.h"
 #include "playtest/Hands.h"
+#include "playtest/Player.h"
 #include "playtest/PlaytestOptions.h"
 #include "playtest/PlaytestReport.h"
+#include "playtest/PlaytestView.h"
 
 class Game;
 
@@ -19,6 +20,7 @@ struct PlaytestProgress {
     int steps = 0; ///< anything the game reported: each one counts as progress
     int partsSinceVisit = 0; ///< finished levels since the last visit was counted
     int visitLevel = -1; ///< the saved level when the last visit was counted
+    int visitsInEarnest = -1; ///< visits finished when the player began to play in earnest; -1 before
 };
 
 /// The tracking name of a finished level's analytics line, `{"event": "level_completed", "args": ["sweets", 3, 0]}`
@@ -27,7 +29,8 @@ std::string FinishedLevelName(std::string_view event, std::string_view line);
 
 /// One automatic play of the real game on a stepped clock of 60 frames a second: the game gets the hands' events
 /// through the window's path, the player looks after each frame, and the run ends when the visits are done, when
-/// nothing has advanced for StuckSeconds of game time, or when the game quits.
+/// nothing has advanced for StuckSeconds of game time, or when the game quits. A random player's touches before
+/// the careful one takes over are not watched for being stuck, and it must then finish one visit.
 class PlaytestRun {
 public:
     static constexpr double FramesPerSecond = 60.0;
@@ -51,6 +54,9 @@ private:
     void Watch();
     int ListKinds();
     bool IsDone() const;
+    /// Visits finished since the player began in earnest, and how many it must finish.
+    int EarnestVisits() const;
+    int VisitsWanted() const;
     void SaveShot(std::string_view name);
     void AddPosesToHash();
     void AddSavedStateToHash();
@@ -67,7 +73,7 @@ private:
     int _lastSteps = 0;
     int _shots = 0;
     std::string _trying = "wait for the game to load";
-    CarefulPlayer _player;
+    std::unique_ptr<Player> _player;
     PlaytestScreen _screen = PlaytestScreen::Loading;
     int _levelUnits = 0; ///< units wanted when the level began
     bool _middleShot = false;
