@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Rendering/GameScreen.h"
+#include "Tools/playtest/HalfSizeWindow.h"
 #include "playtest/PlaytestView.h"
 
 namespace {
@@ -30,11 +31,7 @@ std::vector<Sent> Play(RandomPlayer& player, Hands& hands, int frames) {
     return sent;
 }
 
-class RandomPlayerTest : public testing::Test {
-protected:
-    void SetUp() override { GameScreen::SetWindowSize({540, 960}); }
-    void TearDown() override { GameScreen::SetWindowSize({GameScreen::Width, GameScreen::Height}); }
-};
+using RandomPlayerTest = HalfSizeWindowTest;
 
 } // namespace
 
