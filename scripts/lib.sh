@@ -59,3 +59,42 @@ quillory_playtest() {
     shift
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$QUILLORY_ROOT/build/$preset/quillory-playtest" "$@"
 }
+
+# Fails, naming them, unless the playtest reports all end in the same state hash.
+quillory_same_state() {
+    python3 - "$@" <<'EOF'
+import json, sys
+hashes = {path: json.load(open(path))["stateHash"] for path in sys.argv[1:]}
+if len(set(hashes.values())) != 1:
+    sys.exit("quillory: the same seed ended in different states: " + ", ".join(f"{h} ({p})" for p, h in hashes.items()))
+print(f"quillory: the runs ended in the same state {next(iter(hashes.values()))}")
+EOF
+}
+
+# Plays one visit of every level kind that the shipped settings offer, three at a time; prints the output of each
+# that fails and fails when any does.
+quillory_playtest_each_kind() {
+    local preset="$1"
+    shift
+    local logs
+    logs="$(mktemp -d)"
+    local kinds
+    kinds="$(quillory_playtest "$preset" --kind list 2>/dev/null)"
+    [[ -n "$kinds" ]] || { echo "quillory-playtest listed no kinds" >&2; rm -rf "$logs"; return 1; }
+    export -f quillory_playtest
+    export QUILLORY_ROOT
+    local failed=0
+    # shellcheck disable=SC2016
+    printf '%s\n' $kinds | xargs -P 3 -I{} bash -c \
+        'quillory_playtest "$0" --kind {} "$@" >"'"$logs"'/{}.log" 2>&1 || { echo "{}" >>"'"$logs"'/failed"; }' \
+        "$preset" "$@"
+    if [[ -s "$logs/failed" ]]; then
+        failed=1
+        while read -r kind; do
+            echo "quillory-playtest --kind $kind failed:" >&2
+            cat "$logs/$kind.log" >&2
+        done <"$logs/failed"
+    fi
+    rm -rf "$logs"
+    return "$failed"
+}

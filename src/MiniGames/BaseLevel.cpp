@@ -88,6 +88,10 @@ void BaseLevel::ReConfigureItemWithTap(Item& item) {
     SimpleTapModule& tap = item.GetRequiredModule<SimpleTapModule>();
     tap.SetAcceptDragAttempt(true);
     tap.Statement = [](Item&) { return true; };
+    BindTapToCollect(item, tap);
+}
+
+void BaseLevel::BindTapToCollect(Item& item, SimpleTapModule& tap) {
     Ref<TargetBox> container;
     for (const Ref<TargetBox>& box : _targetBoxes)
         if (box && std::ranges::any_of(box->TargetItems(),

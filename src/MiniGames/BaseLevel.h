@@ -14,6 +14,7 @@
 
 class Item;
 class ItemsGenerator;
+class SimpleTapModule;
 class Table;
 class TargetBox;
 class Transform;
@@ -92,6 +93,9 @@ public:
     bool IsLevelFinished() const { return _isLevelFinished; }
 
 protected:
+    /// Lets the tap fly the good, with its collect action, into the first level box that wants it.
+    void BindTapToCollect(Item& item, SimpleTapModule& tap);
+
     Ref<ItemsGenerator> _generator;
     Ref<Table> _table;
     std::vector<Ref<TargetBox>> _targetBoxes;

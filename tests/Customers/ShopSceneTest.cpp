@@ -1,11 +1,13 @@
 #include "Customers/PassersLinearWay.h"
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Input/Controls.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Platform/Publisher/PublisherSdk.h"
+#include "Sound/SoundQuibger.h"
 #include "Support/TestWorld.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -95,3 +97,9 @@ TEST_F(ShopSceneTest, TheBottomOfTheCustomerViewRestsOnTheCounterTop) {
 }
 
 } // namespace
+
+TEST_F(ShopSceneTest, TheShopBringsItsSoundManagerAndTheGamesMixer) {
+    ASSERT_NE(Quib::SoundQuibger::SoundQuibger::Instance(), nullptr) << "without it the game is silent";
+    EXPECT_TRUE(AudioSystem::Current().Mixer().FindGroup("Master/SFX/Effects"));
+    EXPECT_TRUE(AudioSystem::Current().Mixer().FindGroup("Master/BGM/MusicAdd/Music1"));
+}

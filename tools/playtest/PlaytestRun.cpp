@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "App/Game.h"
 #include "Data/Save/GameSaveData.h"
@@ -14,9 +15,11 @@
 #include "Engine/Content/Json.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/System/Log.h"
 #include "Items/Boxes/TargetBox.h"
+#include "Items/Item.h"
 #include "Managers/GameManager.h"
 #include "Managers/TargetBoxesManager.h"
 #include "Platform/Publisher/PublisherSdk.h"
@@ -65,14 +68,34 @@ std::unique_ptr<Player> MakePlayer(const PlaytestOptions& options) {
 
 } // namespace
 
-std::string FinishedLevelName(std::string_view event, std::string_view line) {
-    if (event != "level_completed" && event != "extra_level_completed")
-        return {};
-    std::optional<JsonDocument> document = JsonDocument::Parse(line);
-    if (!document)
-        return {};
-    JsonView name = document->Root()["args"][0];
-    return name.IsString() ? name.AsString() : std::string();
+std::string FinishedParts::Read(std::string_view event, std::string_view line) {
+    const auto firstArgument = [line] {
+        std::optional<JsonDocument> document = JsonDocument::Parse(line);
+        if (!document)
+            return std::string();
+        JsonView name = document->Root()["args"][0];
+        return name.IsString() ? name.AsString() : std::string();
+    };
+    std::string finished;
+    if (event == "level_started" || event == "extra_level_started") {
+        if (_stageDone)
+            finished = _part;
+        _part = firstArgument();
+        _stageDone = false;
+    } else if (event == "chunk_started" || event == "extra_chunk_started" || event == "chunk_failed" ||
+               event == "extra_chunk_failed") {
+        _stageDone = false;
+    } else if (event == "chunk_completed" || event == "extra_chunk_completed") {
+        _stageDone = !_part.empty();
+    } else if (event == "level_completed" || event == "extra_level_completed") {
+        finished = firstArgument();
+        _part.clear();
+        _stageDone = false;
+    } else if (event == "level_failed" || event == "extra_level_failed") {
+        _part.clear();
+        _stageDone = false;
+    }
+    return finished;
 }
 
 PlaytestRun::PlaytestRun(PlaytestOptions options) : _options(std::move(options)), _player(MakePlayer(_options)) {
@@ -134,6 +157,13 @@ int PlaytestRun::Play() {
             _report.stuck = true;
             fmt::print("quillory-playtest: nothing advanced for {:.0f} s of game time; the player was trying to {}\n",
                        StuckSeconds, _trying);
+            for (const PlaytestGood& good : PlaytestView::WantedGoods())
+                if (const Item* item = good.item.Get()) {
+                    const Vector3 at = item->GetTransform().Position();
+                    fmt::print("  wanted {} at ({:.2f}, {:.2f}, {:.2f}), on screen ({:.0f}, {:.0f}){}\n",
+                               item->Owner().Name(), at.x, at.y, at.z, good.point.x, good.point.y,
+                               good.touchable ? "" : ", covered");
+                }
             break;
         }
     }
@@ -213,10 +243,11 @@ void PlaytestRun::Watch() {
     if (level != _progress.visitLevel) {
         _progress.visitLevel = level;
         ++_progress.steps;
-        if (_progress.partsSinceVisit > 0) {
-            _progress.partsSinceVisit = 0;
+        if (!_progress.partsSinceVisit.empty()) {
             ++_progress.visits;
-            fmt::print("visit {}: finished at {:.1f} s of game time\n", _progress.visits, _report.gameSeconds);
+            fmt::print("visit {}: finished at {:.1f} s of game time ({})\n", _progress.visits, _report.gameSeconds,
+                       fmt::join(_progress.partsSinceVisit, ", "));
+            _progress.partsSinceVisit.clear();
             _report.liveObjects.push_back(_game->GetWorld().FindAll<Transform>().size());
         }
     }
@@ -254,9 +285,9 @@ void PlaytestRun::Observe(std::string_view event, std::string_view line) {
         if (auto* world = _game ? &_game->GetWorld() : nullptr)
             _report.liveObjects.push_back(world->FindAll<Transform>().size());
     }
-    if (std::string name = FinishedLevelName(event, line); !name.empty()) {
+    if (std::string name = _finishedParts.Read(event, line); !name.empty()) {
         ++_report.kinds[name];
-        ++_progress.partsSinceVisit;
+        _progress.partsSinceVisit.push_back(name);
     }
 }
 
@@ -295,10 +326,14 @@ void PlaytestRun::AddPosesToHash() {
 }
 
 void PlaytestRun::AddSavedStateToHash() {
-    for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
-        if (entry.path().extension() != ".json" || entry.path().filename().string().starts_with("remote-config"))
-            continue;
-        std::ifstream file(entry.path(), std::ios::binary);
+    // Folders list their files in an order of their own, so the files are taken by name.
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder))
+        if (entry.path().extension() == ".json" && !entry.path().filename().string().starts_with("remote-config"))
+            saved.push_back(entry.path());
+    std::sort(saved.begin(), saved.end());
+    for (const std::filesystem::path& path : saved) {
+        std::ifstream file(path, std::ios::binary);
         std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         _hash.Add(text.data(), text.size());
     }

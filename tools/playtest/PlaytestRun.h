@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "playtest/Hands.h"
 #include "playtest/Player.h"
@@ -18,14 +19,23 @@ struct PlaytestProgress {
     bool loaded = false; ///< the game reported that it has loaded
     int visits = 0; ///< customers' visits finished
     int steps = 0; ///< anything the game reported: each one counts as progress
-    int partsSinceVisit = 0; ///< finished levels since the last visit was counted
+    std::vector<std::string> partsSinceVisit; ///< tracking names of the order parts finished since the last visit
     int visitLevel = -1; ///< the saved level when the last visit was counted
     int visitsInEarnest = -1; ///< visits finished when the player began to play in earnest; -1 before
 };
 
-/// The tracking name of a finished level's analytics line, `{"event": "level_completed", "args": ["sweets", 3, 0]}`
-/// or its VIP kind; empty for any other line.
-std::string FinishedLevelName(std::string_view event, std::string_view line);
+/// Follows the game's analytics lines and tells when one part of an order has been finished. The game reports
+/// `level_completed` only once, after the last part; an earlier part ends with its last stage's `chunk_completed`
+/// and is known as finished when the next part starts. A failed or left level finishes nothing.
+class FinishedParts {
+public:
+    /// The tracking name of the part that this line shows to be finished, or empty.
+    std::string Read(std::string_view event, std::string_view line);
+
+private:
+    std::string _part; ///< the part being played, from its start line
+    bool _stageDone = false; ///< the part's latest stage has been completed
+};
 
 /// One automatic play of the real game on a stepped clock of 60 frames a second: the game gets the hands' events
 /// through the window's path, the player looks after each frame, and the run ends when the visits are done, when
@@ -68,6 +78,7 @@ private:
     Hands _hands;
     PlaytestReport _report;
     PlaytestProgress _progress;
+    FinishedParts _finishedParts;
     StateHash _hash;
     double _lastProgressAt = 0.0;
     int _lastSteps = 0;

@@ -59,15 +59,18 @@ void ExtendedCollectAction::Collect() {
     CollectionStarted.Raise(*this);
     item->SetIsKinematic(true);
 
-    const Transform* landing = box->GetTargetTransformForItem(*item);
-    const Vector3 place = (landing ? *landing : box->GetTransform()).Position();
+    const Vector3 target = FlightTarget(*box, *item);
+    RotateItem(*item);
+    StartRoutine(Fly(target));
+}
+
+Vector3 ExtendedCollectAction::FlightTarget(BaseBox& box, Item& item) {
+    const Transform* landing = box.GetTargetTransformForItem(item);
+    const Vector3 place = (landing ? *landing : box.GetTransform()).Position();
     Random& random = Random::Shared();
     const float angle = random.Range(0.0f, 360.0f);
     const float radius = random.Range(0.0f, _randomTargetPositionOffset);
-    const Vector3 target = place + AngleAxis(angle, Vec3::Up) * Vector3(radius, box->CollectableHeight(), 0);
-
-    RotateItem(*item);
-    StartRoutine(Fly(target));
+    return place + AngleAxis(angle, Vec3::Up) * Vector3(radius, box.CollectableHeight(), 0);
 }
 
 void ExtendedCollectAction::RotateItem(Item& item) {

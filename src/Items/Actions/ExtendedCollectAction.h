@@ -42,6 +42,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    /// Where the flight ends: a random spot around the box's landing place for the good, at the box's height.
+    virtual Vector3 FlightTarget(BaseBox& box, Item& item);
 
 private:
     void RotateItem(Item& item);

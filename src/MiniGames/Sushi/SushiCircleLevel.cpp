@@ -67,17 +67,7 @@ void SushiCircleLevel::ReConfigureItemWithTap(Item& item) {
     tap.StatementFailed.Add(this, &SushiCircleLevel::OnStatementFailed);
     if (GrabHitModule* grabHit = item.TryGetModule<GrabHitModule>())
         grabHit->IsPushApart = false;
-
-    Ref<TargetBox> container;
-    for (const Ref<TargetBox>& box : _targetBoxes)
-        if (box && std::ranges::any_of(box->TargetItems(),
-                                       [&](const Ref<Item>& sample) { return Item::Comparer(sample, &item); })) {
-            container = box;
-            break;
-        }
-    ExtendedCollectAction& collect = item.GetRequiredModule<ExtendedCollectAction>();
-    tap.SetAction(&collect);
-    collect.BindContainer(container);
+    BindTapToCollect(item, tap);
 }
 
 void SushiCircleLevel::OnStatementFailed(Item& item) {

@@ -290,3 +290,28 @@ TEST_F(ShippedCatalogueTest, PlainVisitsOfTheFirstDaysCanBeFilled) {
 }
 
 } // namespace
+
+TEST_F(ShippedCatalogueTest, EveryKindOpensOnAVisitThatIsFollowedByAPlainOne) {
+    // A newly opened kind is forced into the next order, and a VIP visit would drop that; so no kind may open at the
+    // end of a visit that comes just before a VIP one. Every finished visit moves the progress towards the next kind.
+    const GameSettings& settings = GameSettings::RequireInstance();
+    const std::vector<OrdersCategoryUnlockStep>& sequence = settings.OrdersCategoriesUnlockSequence();
+    ASSERT_FALSE(sequence.empty());
+    size_t next = 0;
+    while (next < sequence.size() && sequence[next].Levels <= 0)
+        ++next;
+    float progress = 0;
+    int level = 0;
+    for (; next < sequence.size() && level < 100; ++level) {
+        progress += settings.GetNextOrderCategoryIncrease(sequence[next].Category);
+        if (progress < 1)
+            continue;
+        progress = 0;
+        EXPECT_FALSE(settings.IsVipLevelAvailable(level + 1))
+            << EnumNames::NameOf(typeid(OrdersCategory), int64_t(sequence[next].Category)) << " opens after visit "
+            << level + 1 << " and the next visit is a VIP one";
+        ++next;
+    }
+    EXPECT_EQ(next, sequence.size()) << "every kind opens";
+    EXPECT_LE(level, 20) << "within the first twenty visits";
+}

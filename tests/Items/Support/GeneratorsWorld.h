@@ -27,19 +27,6 @@ protected:
             data.availability[good.Id()] = ItemAvailability::Available;
         return &good;
     }
-    /// The catalogue templates of these goods.
-    std::vector<Ref<Item>> Goods(std::initializer_list<const char*> names) {
-        std::vector<Ref<Item>> goods;
-        for (const char* name : names)
-            goods.push_back(&Template(name));
-        return goods;
-    }
-    static std::vector<std::string> NamesOf(std::span<const Ref<Item>> goods) {
-        std::vector<std::string> names;
-        for (const Ref<Item>& good : goods)
-            names.push_back(good ? good->Name() : "(gone)");
-        return names;
-    }
     /// A generator of type T on a new object at position, with designer fields from json.
     template <class T = ItemsGenerator>
     T& MakeGenerator(Vector3 position, const std::string& json = "{}") {

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 /// Points the run's content at tests/Items/fixtures while it lives.
 class ItemsContent {
@@ -37,6 +39,20 @@ class ItemsTestWorld : public TestWorld {
 protected:
     /// The catalogue's template of a good.
     Item& Template(const std::string& name) { return *Resources::Template(name).GetComponent<Item>(); }
+    /// The catalogue templates of these goods.
+    std::vector<Ref<Item>> Goods(std::initializer_list<const char*> names) {
+        std::vector<Ref<Item>> goods;
+        for (const char* name : names)
+            goods.push_back(&Template(name));
+        return goods;
+    }
+    /// The goods' names, "(gone)" for one destroyed.
+    static std::vector<std::string> NamesOf(std::span<const Ref<Item>> goods) {
+        std::vector<std::string> names;
+        for (const Ref<Item>& good : goods)
+            names.push_back(good ? good->Name() : "(gone)");
+        return names;
+    }
     /// A copy of a catalogue good in the scene.
     Item& Spawn(const std::string& name, Vector3 position = Vector3(0)) {
         ClonePlacement placement;

@@ -76,19 +76,6 @@ protected:
         good.DragEnded.Raise(good, release);
     }
 
-    std::vector<Ref<Item>> Goods(std::initializer_list<const char*> names) {
-        std::vector<Ref<Item>> goods;
-        for (const char* name : names)
-            goods.push_back(&Template(name));
-        return goods;
-    }
-    static std::vector<std::string> NamesOf(std::span<const Ref<Item>> goods) {
-        std::vector<std::string> names;
-        for (const Ref<Item>& good : goods)
-            names.push_back(good ? good->Name() : "(gone)");
-        return names;
-    }
-
     GoodsCatalogue catalogue;
     Ref<Refrigerator> fridge;
     Ref<RefrigeratorItemsGenerator> generator;

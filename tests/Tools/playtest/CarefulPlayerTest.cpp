@@ -106,18 +106,41 @@ TEST_F(CarefulPlayerTest, StrategiesTapOrDragTheLowestWantedGoodsOntoTheirBox) {
     }
 }
 
-TEST_F(CarefulPlayerTest, FinishedLevelsAreReadFromTheirAnalyticsLines) {
-    struct Case {
+TEST_F(CarefulPlayerTest, FinishedOrderPartsAreReadFromTheAnalyticsLines) {
+    // Lines as the game writes them: a plain visit of three parts (the second in two stages), a VIP visit, and a
+    // plain part that fails and is left before a new visit finishes.
+    struct Line {
         const char* event;
         const char* line;
-        const char* name;
-    } cases[] = {
-        {"level_completed", R"({"event": "level_completed", "args": ["sweets", 3, 0]})", "sweets"},
+        const char* finished;
+    } lines[] = {
+        {"level_started", R"({"event": "level_started", "args": ["sorting_basic", 4]})", ""},
+        {"chunk_started", R"({"event": "chunk_started", "args": ["sorting_basic", 1]})", ""},
+        {"chunk_completed", R"({"event": "chunk_completed", "args": []})", ""},
+        {"level_started", R"({"event": "level_started", "args": ["blender", 4]})", "sorting_basic"},
+        {"chunk_started", R"({"event": "chunk_started", "args": ["blender", 1]})", ""},
+        {"chunk_completed", R"({"event": "chunk_completed", "args": []})", ""},
+        {"chunk_started", R"({"event": "chunk_started", "args": ["blender_blending", 2]})", ""},
+        {"chunk_completed", R"({"event": "chunk_completed", "args": []})", ""},
+        {"level_started", R"({"event": "level_started", "args": ["sweets", 4]})", "blender"},
+        {"chunk_started", R"({"event": "chunk_started", "args": ["sweets", 1]})", ""},
+        {"chunk_completed", R"({"event": "chunk_completed", "args": []})", ""},
+        {"level_completed", R"({"event": "level_completed", "args": ["sweets", 4, 0]})", "sweets"},
+        {"extra_level_started", R"({"event": "extra_level_started", "args": ["candy_shovel"]})", ""},
+        {"extra_chunk_started", R"({"event": "extra_chunk_started", "args": [1, 0, "candy_shovel"]})", ""},
+        {"extra_chunk_completed", R"({"event": "extra_chunk_completed", "args": [1, 0, "candy_shovel"]})", ""},
         {"extra_level_completed", R"({"event": "extra_level_completed", "args": ["candy_shovel", 0]})", "candy_shovel"},
-        {"level_started", R"({"event": "level_started", "args": ["sweets", 3]})", ""},
+        {"level_started", R"({"event": "level_started", "args": ["scales", 5]})", ""},
+        {"chunk_started", R"({"event": "chunk_started", "args": ["scales", 1]})", ""},
+        {"chunk_completed", R"({"event": "chunk_completed", "args": []})", ""},
+        {"chunk_started", R"({"event": "chunk_started", "args": ["scales_second", 2]})", ""},
+        {"chunk_failed", R"({"event": "chunk_failed", "args": []})", ""},
+        {"level_failed", R"({"event": "level_failed", "args": ["scales", 5, 0]})", ""},
+        {"level_started", R"({"event": "level_started", "args": ["donuts", 5]})", ""},
         {"level_completed", R"({"event": "level_completed", "args": [3]})", ""},
         {"level_completed", "not json", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FinishedLevelName(c.event, c.line), c.name) << c.line;
+    FinishedParts parts;
+    for (const Line& l : lines)
+        EXPECT_EQ(parts.Read(l.event, l.line), l.finished) << l.line;
 }

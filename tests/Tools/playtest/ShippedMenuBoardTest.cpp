@@ -3,46 +3,22 @@
 #include <cmath>
 #include <tuple>
 
-#include "Data/Catalogue/CatalogueTest.h"
 #include "Data/Orders/CustomersOrder.h"
 #include "Engine/Input/Controls.h"
-#include "Engine/Input/PointerInput.h"
-#include "Framework/Localization/LocalizationHelper.h"
-#include "Platform/Publisher/PublisherSdk.h"
-#include "Platform/Publisher/TextTable.h"
-#include "UI/Hud/QuillHudManager.h"
 #include "UI/MenuBoard/Composers/MenuComposer.h"
-#include "UI/MenuBoard/MenuBoard.h"
 #include "UI/MenuBoard/MenuBoardItem.h"
+#include "UI/MenuBoard/ShippedMenuBoardWorld.h"
 #include "playtest/Hands.h"
 #include "playtest/PlaytestView.h"
 
 namespace {
 
 /// The shipped heads-up display's menu board with a page of candies, read and tapped as the careful player does.
-class ShippedMenuBoardTest : public CatalogueWorld {
+class ShippedMenuBoardTest : public ShippedMenuBoardWorld {
 protected:
     void SetUp() override {
-        CatalogueWorld::SetUp();
-        Library();
-        PublisherSdk::Install(*world, folder.Path())
-            .SetTexts(TextTable::FromJson(Resources::ReadText("texts/en"), "texts/en"));
-        SceneObject& texts = SceneObject::Create("Localization");
-        texts.SetActive(false);
-        ASSERT_EQ(
-            FromJson(texts.AddComponent<LocalizationHelper>(), R"({"_englishFamilyFont": "Dosis-ExtraBold.otf"})"), "");
-        texts.SetActive(true);
-        controls = &Controls::Install(*world);
-        SceneObject::Create("Events").AddComponent<PointerInput>();
-        Resources::Instantiate("templates/ui/Hud");
-        board = QuillHudManager::Instance()->GetMenuBoard()->Owner().GetComponent<MenuBoard>();
-        ASSERT_NE(board, nullptr);
-        board->ItemSelected.Add(&board->Owner(), [this](Guid required, Guid selected, MenuBoardPageStatus) {
-            picks.emplace_back(required, selected);
-        });
-        for (const CatalogueGood& good : ItemsLibrary::Instance()->GetItems(ItemCategory::Candies))
-            if (Item* item = ItemsLibrary::ItemOf(good); item->IsAvailable())
-                candies.push_back(item);
+        ShippedMenuBoardWorld::SetUp();
+        candies = AvailableCandies();
         ASSERT_GE(candies.size(), 3u);
     }
 
@@ -54,11 +30,8 @@ protected:
         }
     }
 
-    Controls* controls = nullptr;
-    MenuBoard* board = nullptr;
     Hands hands;
     std::vector<Item*> candies;
-    std::vector<std::tuple<Guid, Guid>> picks;
 };
 
 } // namespace
@@ -80,5 +53,6 @@ TEST_F(ShippedMenuBoardTest, OnlyTheWantedGoodsButtonIsPickedAndATapThereSelects
     hands.Tap(buttons[0].point);
     Play();
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0], std::make_tuple(wanted.Id(), wanted.Id()));
+    EXPECT_EQ(std::get<0>(picks[0]), wanted.Id());
+    EXPECT_EQ(std::get<1>(picks[0]), wanted.Id());
 }

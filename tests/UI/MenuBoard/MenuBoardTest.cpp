@@ -1,17 +1,11 @@
 #include "UI/MenuBoard/MenuBoard.h"
 
-#include "Data/Catalogue/CatalogueTest.h"
 #include "Data/Orders/CustomersOrder.h"
-#include "Engine/Input/Controls.h"
-#include "Engine/Input/PointerInput.h"
 #include "Engine/Input/SyntheticInput.h"
 #include "Engine/Ui/UiRect.h"
-#include "Framework/Localization/LocalizationHelper.h"
-#include "Platform/Publisher/PublisherSdk.h"
-#include "Platform/Publisher/TextTable.h"
-#include "UI/Hud/QuillHudManager.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
 #include "UI/MenuBoard/Composers/MenuComposer.h"
+#include "UI/MenuBoard/ShippedMenuBoardWorld.h"
 #include "UI/Views/UiItemPlacement.h"
 
 #include <cmath>
@@ -31,38 +25,9 @@ private:
     MenuBoardPageStatus _status;
 };
 
-/// The shipped heads-up display over the shipped catalogue and texts, with the pointer and a finger.
-class MenuBoardTest : public CatalogueWorld {
+/// The shipped menu board, tapped by a finger.
+class MenuBoardTest : public ShippedMenuBoardWorld {
 protected:
-    void SetUp() override {
-        CatalogueWorld::SetUp();
-        Library();
-        PublisherSdk::Install(*world, folder.Path())
-            .SetTexts(TextTable::FromJson(Resources::ReadText("texts/en"), "texts/en"));
-        SceneObject& texts = SceneObject::Create("Localization");
-        texts.SetActive(false);
-        ASSERT_EQ(
-            FromJson(texts.AddComponent<LocalizationHelper>(), R"({"_englishFamilyFont": "Dosis-ExtraBold.otf"})"), "");
-        texts.SetActive(true);
-        Controls::Install(*world);
-        SceneObject::Create("Events").AddComponent<PointerInput>();
-        Resources::Instantiate("templates/ui/Hud");
-        board = QuillHudManager::Instance()->GetMenuBoard()->Owner().GetComponent<MenuBoard>();
-        ASSERT_NE(board, nullptr);
-        board->ItemSelected.Add(&board->Owner(), [this](Guid required, Guid selected, MenuBoardPageStatus status) {
-            picks.emplace_back(required, selected, status);
-        });
-    }
-
-    /// Every catalogue candy that a new player has.
-    std::vector<Item*> AvailableCandies() {
-        std::vector<Item*> candies;
-        for (const CatalogueGood& good : ItemsLibrary::Instance()->GetItems(ItemCategory::Candies))
-            if (Item* item = ItemsLibrary::ItemOf(good); item->IsAvailable())
-                candies.push_back(item);
-        return candies;
-    }
-
     std::vector<MenuBoardItem*> ShownButtons() const {
         std::vector<MenuBoardItem*> shown;
         for (const Ref<MenuBoardItem>& item : board->Items())
@@ -83,9 +48,7 @@ protected:
         Step();
     }
 
-    MenuBoard* board = nullptr;
     SyntheticInput finger;
-    std::vector<std::tuple<Guid, Guid, MenuBoardPageStatus>> picks;
 };
 
 TEST_F(MenuBoardTest, AShownPageTakesTapsOnlyOnceTheBoardRestsAndReportsThemWithTheWantedGood) {

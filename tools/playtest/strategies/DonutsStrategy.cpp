@@ -49,10 +49,10 @@ int Distance(const Stacks& stacks) {
 
 } // namespace
 
-std::vector<std::pair<size_t, size_t>> DonutsStrategy::Solve(const Stacks& stacks, size_t capacity) {
+std::optional<std::vector<std::pair<size_t, size_t>>> DonutsStrategy::Solve(const Stacks& stacks, size_t capacity) {
     using Move = std::pair<size_t, size_t>;
     if (Sorted(stacks, capacity))
-        return {};
+        return std::vector<Move>{};
     // Best first, nearest to sorted; in the end it visits every state, so it finds a sort whenever there is one.
     struct Reached {
         std::string previous;
@@ -96,7 +96,7 @@ std::vector<std::pair<size_t, size_t>> DonutsStrategy::Solve(const Stacks& stack
                 open.push({moves + 2 * Distance(next), order++, std::move(next)});
             }
     }
-    return {};
+    return std::nullopt;
 }
 
 size_t DonutsStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands& hands) {
@@ -131,7 +131,7 @@ size_t DonutsStrategy::Play(std::span<const PlaytestGood> wanted, bool, Hands& h
     }
     // The plan made at an earlier look holds while the bolts are as it expects.
     if (_plan.empty() || stacks != _expected) {
-        _plan = Solve(stacks, capacity);
+        _plan = Solve(stacks, capacity).value_or(std::vector<std::pair<size_t, size_t>>{});
         std::ranges::reverse(_plan);
     }
     if (_plan.empty())

@@ -2,6 +2,7 @@
 
 #include "playtest/strategies/LevelStrategy.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,9 @@ public:
     size_t Play(std::span<const PlaytestGood> wanted, bool tapMode, Hands& hands) override;
 
     /// The moves (from bolt, to bolt) of a short sort of the stacks, each bottom first and holding at most
-    /// capacity; empty when they are sorted or cannot be.
-    static std::vector<std::pair<size_t, size_t>> Solve(const std::vector<std::vector<int>>& stacks, size_t capacity);
+    /// capacity: empty when they are sorted, none when they cannot be.
+    static std::optional<std::vector<std::pair<size_t, size_t>>> Solve(const std::vector<std::vector<int>>& stacks,
+                                                                       size_t capacity);
 
 private:
     std::vector<std::pair<size_t, size_t>> _plan; ///< the moves still to play, the next last

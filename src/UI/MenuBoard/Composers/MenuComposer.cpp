@@ -56,17 +56,21 @@ Item* MenuComposer::GetReplacementItem(const Guid& currentId, const Guid& requir
 }
 
 std::vector<Item*> MenuComposer::GetDefaultItems(int count, Item& targetItem, std::span<Item* const> allTargets) const {
+    return WithTargetShuffled(DrawWithoutRepeats(OtherAvailableItems(targetItem, allTargets), count - 1), targetItem);
+}
+
+std::vector<Item*> MenuComposer::OtherAvailableItems(const Item& targetItem, std::span<Item* const> allTargets) {
     const ItemsLibrary& library = Library();
-    std::vector<Item*> candidates;
+    std::vector<Item*> others;
     for (const CatalogueGood& good : library.GetItems(library.GetCategoryFor(targetItem.Id()))) {
         Item* item = ItemsLibrary::ItemOf(good);
         if (!item || !item->IsAvailable())
             continue;
         if (std::ranges::any_of(allTargets, [item](const Item* target) { return Item::Comparer(item, target); }))
             continue;
-        candidates.push_back(item);
+        others.push_back(item);
     }
-    return WithTargetShuffled(DrawWithoutRepeats(candidates, count - 1), targetItem);
+    return others;
 }
 
 Item* MenuComposer::GetDefaultReplacement(const Guid& currentId, const Guid& requiredId, const Guid& selectedId) const {

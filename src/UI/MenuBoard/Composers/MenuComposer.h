@@ -61,6 +61,8 @@ protected:
     static const ItemsLibrary& Library();
     /// The catalogue's good with that GUID, or nullptr.
     static Item* CatalogueItem(const Guid& id);
+    /// The player's goods of targetItem's category, none of them one of allTargets.
+    static std::vector<Item*> OtherAvailableItems(const Item& targetItem, std::span<Item* const> allTargets);
     /// Up to count goods of candidates at random, without repeats.
     static std::vector<Item*> DrawWithoutRepeats(const std::vector<Item*>& candidates, int count);
     /// Appends targetItem to page and shuffles it, as every page is laid out.
