@@ -93,7 +93,14 @@ TEST_F(CashBoxManagerTest, ANoteAboveTheChangeLeftIsRefusedWithAJump) {
     cashBox->Prepare(47);
     StepSeconds(1.5);
     ASSERT_LT(cashBox->Target(), 50);
-    Item& fifty = *NoteOnTable(50);
+    // The note on top of its pile, so that no other note lies on it and holds it down.
+    Item* top = nullptr;
+    for (const Ref<Item>& note : cashBox->Table()->Items())
+        if (CashTargetBox::ValueOf(*note) == 50 &&
+            (!top || note->GetTransform().Position().y > top->GetTransform().Position().y))
+            top = note.Get();
+    ASSERT_NE(top, nullptr);
+    Item& fifty = *top;
     const float restY = fifty.GetTransform().Position().y;
     TapNote(fifty);
     Step(6);
