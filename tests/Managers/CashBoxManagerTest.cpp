@@ -1,8 +1,10 @@
 #include "Managers/CashBoxManager.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GameScreen.h"
+#include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Items/Actions/CollectAction.h"
@@ -91,7 +93,14 @@ TEST_F(CashBoxManagerTest, ANoteAboveTheChangeLeftIsRefusedWithAJump) {
     cashBox->Prepare(47);
     StepSeconds(1.5);
     ASSERT_LT(cashBox->Target(), 50);
-    Item& fifty = *NoteOnTable(50);
+    // The note on top of its pile, so that no other note lies on it and holds it down.
+    Item* top = nullptr;
+    for (const Ref<Item>& note : cashBox->Table()->Items())
+        if (CashTargetBox::ValueOf(*note) == 50 &&
+            (!top || note->GetTransform().Position().y > top->GetTransform().Position().y))
+            top = note.Get();
+    ASSERT_NE(top, nullptr);
+    Item& fifty = *top;
     const float restY = fifty.GetTransform().Position().y;
     TapNote(fifty);
     Step(6);
@@ -118,6 +127,43 @@ TEST_F(CashBoxManagerTest, EveryNoteTheDishAndTheDisplayAreInTheMoneyTablesView)
         expectInView(note->GetTransform().Position(), note->Name());
     expectInView(cashBox->Box()->GetTransform().Position(), "the dish");
     expectInView(cashBox->GetTransform().Find("Register/Display")->Position(), "the display");
+}
+
+TEST_F(CashBoxManagerTest, TheSettledNotesLieWhollyInViewOnTheDrawersFloorAndClearOfTheRegister) {
+    cashBox->Prepare(20);
+    StepSeconds(3);
+    const Camera& camera = *cashBox->Table()->GameplayCamera();
+    // The drawer's planks are 0.1 thick: a note resting lower lies inside them and cannot be seen.
+    const float floorTop = cashBox->GetTransform().Find("MoneyTable/Drawer")->Position().y + 0.1f;
+    const MeshBounds registerBounds =
+        cashBox->GetTransform().Find("Register")->Owner().GetComponent<MeshDrawer>()->WorldBounds();
+    Vector2 registerMin(GameScreen::Size());
+    Vector2 registerMax(0);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point(corner & 1 ? registerBounds.max.x : registerBounds.min.x,
+                            corner & 2 ? registerBounds.max.y : registerBounds.min.y,
+                            corner & 4 ? registerBounds.max.z : registerBounds.min.z);
+        const Vector2 screen(camera.WorldToScreen(point));
+        registerMin = glm::min(registerMin, screen);
+        registerMax = glm::max(registerMax, screen);
+    }
+    std::set<int> values;
+    for (const Ref<Item>& note : cashBox->Table()->Items()) {
+        const auto [low, high] = note->Owner().GetComponent<Collider>()->WorldBounds();
+        const int value = CashTargetBox::ValueOf(*note);
+        values.insert(value);
+        EXPECT_GE(low.y, floorTop - 0.01f) << "a note of " << value << " sank into the drawer";
+        for (const Vector3& end : {low, high}) {
+            const Vector3 screen = camera.WorldToScreen(end);
+            EXPECT_TRUE(screen.x >= 0 && screen.x <= GameScreen::Size().x && screen.y >= 0 &&
+                        screen.y <= GameScreen::Size().y)
+                << "a note of " << value << " is cut off at " << screen.x << ", " << screen.y;
+            const bool behindRegister = screen.x > registerMin.x && screen.x < registerMax.x &&
+                                        screen.y > registerMin.y && screen.y < registerMax.y;
+            EXPECT_FALSE(behindRegister) << "a note of " << value << " is hidden by the register";
+        }
+    }
+    EXPECT_EQ(values.size(), 5u);
 }
 
 TEST(CashBoxPaymentTest, TheCustomerAlwaysPaysMoreThanTheTotal) {
