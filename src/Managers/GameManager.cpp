@@ -907,11 +907,21 @@ void GameManager::AbortLevel() {
 }
 
 void GameManager::ShowOptions(std::function<void(bool isRestart)> closed) {
+    GameSaveData& save = GameSaveData::Instance();
     OptionsScreen::Input input;
-    input.IsPause = true;
-    OptionsScreen::Show(input, [closed](auto) {
+    input.IsBgmEnabled = save.IsBgmEnabled();
+    input.IsSfxEnabled = save.IsSfxEnabled();
+    input.IsHapticEnabled = save.IsHapticEnabled();
+    input.IsRealisticLiquidsEnabled = save.IsRealisticLiquids();
+    input.IsPause = _isLevelInProgress;
+    input.IsShowGdprButton = PublisherSdk::Current().ConsentApplies();
+    input.BGMProcessor = [](bool enabled) { GameSaveData::Instance().SetIsBgmEnabled(enabled); };
+    input.SFXProcessor = [](bool enabled) { GameSaveData::Instance().SetIsSfxEnabled(enabled); };
+    input.HapticProcessor = [](bool enabled) { GameSaveData::Instance().SetIsHapticEnabled(enabled); };
+    input.RealisticLiquidsProcessor = [](bool realistic) { GameSaveData::Instance().SetIsRealisticLiquids(realistic); };
+    OptionsScreen::Show(input, [closed](const OptionsScreen::Output& output) {
         if (closed)
-            closed(false);
+            closed(output.IsRestart);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "Framework/UI/UiCamera.h"
 #include "Framework/UI/UiScreenLayout.h"
 #include "Framework/UI/ZorvButton.h"
+#include "Framework/UI/ZorvToggle.h"
 #include "Items/Actions/CollectAction.h"
 #include "Items/Actions/ExtendedCollectAction.h"
 #include "Items/Boxes/TargetBox.h"
@@ -21,6 +22,7 @@
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Platform/Publisher/TextTable.h"
+#include "Screens/OptionsScreen/OptionsScreen.h"
 #include "Screens/StartScreen/StartScreen.h"
 #include "Screens/UnlockOrdersCategoryScreen/UnlockOrdersCategoryScreen.h"
 #include "Screens/WellDoneScreen/WellDoneScreen.h"
@@ -227,6 +229,25 @@ TEST_F(GameManagerTest, LeavingALevelDropsItsFinishedBoxesAndWhatWasPending) {
     boxesManager->AllTargetsCompleted.Raise();
     StepSeconds(5);
     EXPECT_EQ(Open<WellDoneScreen>(), nullptr) << "no step of the left level runs on under the map";
+    EXPECT_EQ(GameSaveData::Instance().CurrentLevel(), 0);
+}
+
+TEST_F(GameManagerTest, ThePauseButtonOffersARestartThatLeavesTheLevel) {
+    Visit(0, {Order(Setting::Sweets, {"Candy"})});
+    StartFirstPart();
+    GameSaveData::Instance().SetIsBgmEnabled(false);
+    manager->HudManager()->Owner().Find("TopBar/Pause")->GetComponent<ZorvTools::UI::ZorvButton>()->OnClick().Raise();
+    ASSERT_TRUE(StepUntil([this] { return Open<OptionsScreen>() != nullptr; }));
+    StepSeconds(1.5);
+    SceneObject& options = Open<OptionsScreen>()->Owner();
+    EXPECT_FALSE(options.Find("Panel/Content/Music")->GetComponent<ZorvTools::UI::ZorvToggle>()->IsOn())
+        << "the options show the player's own choices";
+    SceneObject* restart = options.Find("Panel/Content/Buttons/Restart");
+    ASSERT_TRUE(restart && restart->ActiveInHierarchy()) << "a running level can be restarted";
+    restart->GetComponent<ZorvTools::UI::ZorvButton>()->OnClick().Raise();
+
+    ASSERT_TRUE(StepUntil([this] { return Open<MetaGameScreen>() != nullptr; }));
+    EXPECT_FALSE(manager->IsLevelInProgress()) << "the restart leaves the level for the map";
     EXPECT_EQ(GameSaveData::Instance().CurrentLevel(), 0);
 }
 

@@ -7,23 +7,22 @@
 #include <string>
 
 #include "playtest/Hands.h"
+#include "playtest/Player.h"
 #include "playtest/PlaytestView.h"
 #include "playtest/strategies/LevelStrategy.h"
 
 /// The player who picks rightly: taps start (and accepts a VIP visit), picks the wanted goods on the menu board,
 /// plays the level through its kind's strategy, pays the change with the fewest notes, takes the plain reward and
 /// presses on through the well-done, unlock and map screens. It reads the scene and acts only through the hands.
-class CarefulPlayer {
+class CarefulPlayer : public Player {
 public:
     /// Frames waited after a tap on a screen's button, so that the screen can answer before it looks again.
     static constexpr int ButtonSettleFrames = 30;
     /// Frames a good once played is left alone while it flies to its box.
     static constexpr int PlayedGoodFrames = 90;
 
-    /// Looks once a frame; when the hands are idle, queues the next gestures.
-    void Look(Hands& hands);
-    /// What it was last trying to do, for the stuck report.
-    const std::string& Trying() const { return _trying; }
+    void Look(Hands& hands) override;
+    const std::string& Trying() const override { return _trying; }
 
     /// The banknote that gives change with the fewest notes: the largest that still fits; none when none fits.
     static std::optional<PlaytestNote> NoteToPay(std::span<const PlaytestNote> notes, int changeLeft);

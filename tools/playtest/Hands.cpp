@@ -19,6 +19,8 @@ std::vector<PlatformEvent>& Hands::Frame(size_t index) {
 }
 
 void Hands::Tap(Vector2 point) {
+    ++_taps;
+    _lastTap = point;
     Drag(point, point, 0);
 }
 

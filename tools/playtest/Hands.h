@@ -31,6 +31,10 @@ public:
     /// Waits that many frames before the next gesture.
     void Wait(int frames);
 
+    /// How many taps have been queued so far, and where the last one was.
+    int Taps() const { return _taps; }
+    Vector2 LastTap() const { return _lastTap; }
+
     /// Whether every queued gesture has been sent.
     bool IsIdle() const { return _frames.empty(); }
     /// Forgets the gestures not yet sent; a finger that is down is lifted where it is.
@@ -44,4 +48,6 @@ private:
 
     std::deque<std::vector<PlatformEvent>> _frames;
     std::vector<PlatformEvent> _down; ///< fingers pressed and not yet lifted in what was sent
+    int _taps = 0;
+    Vector2 _lastTap{0};
 };

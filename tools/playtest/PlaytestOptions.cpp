@@ -121,7 +121,8 @@ std::string PlaytestUsage() {
            "  --kind NAME      every visit is one order of that orders category; 'list' prints them\n"
            "  --player WHO     careful (default), clumsy or random\n"
            "  --set KEY=JSON   one more remote value, laid over the folder's remote configuration\n"
-           "  --seconds N      game seconds of random play before the careful player takes over (default 60)\n"
+           "  --seconds N      game seconds of random play before the careful player takes over and\n"
+           "                   finishes one visit (default 60)\n"
            "  --shots DIR      draw offscreen and save a 540 x 960 picture at each screen and level\n"
            "  --report FILE    write what happened as one JSON object\n"
            "  --help           print this text\n";

@@ -24,6 +24,9 @@
 #include "Managers/GameManager.h"
 #include "Managers/TargetBoxesManager.h"
 #include "Platform/Publisher/PublisherSdk.h"
+#include "playtest/CarefulPlayer.h"
+#include "playtest/ClumsyPlayer.h"
+#include "playtest/RandomPlayer.h"
 
 namespace {
 
@@ -49,6 +52,19 @@ int UnitsLeft() {
             if (box)
                 left += box->ItemsLeft();
     return left;
+}
+
+std::unique_ptr<Player> MakePlayer(const PlaytestOptions& options) {
+    const std::uint64_t seed = options.seed.value_or(0);
+    switch (options.player) {
+    case PlayerKind::Clumsy:
+        return std::make_unique<ClumsyPlayer>(seed);
+    case PlayerKind::Random:
+        return std::make_unique<RandomPlayer>(seed, int(options.seconds * PlaytestRun::FramesPerSecond));
+    case PlayerKind::Careful:
+        break;
+    }
+    return std::make_unique<CarefulPlayer>();
 }
 
 } // namespace
@@ -83,7 +99,7 @@ std::string FinishedParts::Read(std::string_view event, std::string_view line) {
     return finished;
 }
 
-PlaytestRun::PlaytestRun(PlaytestOptions options) : _options(std::move(options)) {
+PlaytestRun::PlaytestRun(PlaytestOptions options) : _options(std::move(options)), _player(MakePlayer(_options)) {
     if (_options.dataDir) {
         _folder = *_options.dataDir;
     } else {
@@ -132,7 +148,9 @@ int PlaytestRun::Play() {
         if (!_progress.loaded)
             _report.loadMs = MillisecondsSince(start);
         double now = _report.gameSeconds;
-        if (_progress.steps != _lastSteps) {
+        if (_progress.visitsInEarnest < 0 && _player->IsInEarnest())
+            _progress.visitsInEarnest = _progress.visits;
+        if (_progress.steps != _lastSteps || !_player->IsInEarnest()) {
             _lastSteps = _progress.steps;
             _lastProgressAt = now;
         }
@@ -167,13 +185,13 @@ int PlaytestRun::Play() {
         fmt::print(stderr, "quillory-playtest: cannot write the report to {}\n", _options.reportFile->string());
         return 1;
     }
-    bool finished = _progress.visits >= _options.visits && (_options.visits > 0 || _progress.loaded);
+    bool finished = EarnestVisits() >= VisitsWanted() && (VisitsWanted() > 0 || _progress.loaded);
     return finished && !_report.stuck && _report.errors.empty() ? 0 : 1;
 }
 
 void PlaytestRun::Frame() {
     if (_progress.loaded)
-        _player.Look(_hands);
+        _player->Look(_hands);
     _game->HandleEvents(_hands.NextFrame());
     // The frames that load the game count toward the load time, not among the frames of play.
     const bool loaded = _progress.loaded;
@@ -195,7 +213,7 @@ void PlaytestRun::Frame() {
 }
 
 void PlaytestRun::Watch() {
-    _trying = _player.Trying();
+    _trying = _player->Trying();
     PlaytestScreen screen = PlaytestView::OpenScreen();
     if (screen != _screen) {
         // A screen left before its second is up is pictured on its last frame.
@@ -282,9 +300,17 @@ void PlaytestRun::Observe(std::string_view event, std::string_view line) {
 }
 
 bool PlaytestRun::IsDone() const {
-    if (_options.visits == 0)
+    if (VisitsWanted() == 0)
         return _progress.loaded;
-    return _progress.visits >= _options.visits;
+    return EarnestVisits() >= VisitsWanted();
+}
+
+int PlaytestRun::EarnestVisits() const {
+    return _progress.visitsInEarnest < 0 ? 0 : _progress.visits - _progress.visitsInEarnest;
+}
+
+int PlaytestRun::VisitsWanted() const {
+    return _options.player == PlayerKind::Random && _options.visits > 0 ? 1 : _options.visits;
 }
 
 void PlaytestRun::SaveShot(std::string_view name) {

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "playtest/CarefulPlayer.h"
 #include "playtest/Hands.h"
+#include "playtest/Player.h"
 #include "playtest/PlaytestOptions.h"
 #include "playtest/PlaytestReport.h"
+#include "playtest/PlaytestView.h"
 
 class Game;
 
@@ -20,6 +21,7 @@ struct PlaytestProgress {
     int steps = 0; ///< anything the game reported: each one counts as progress
     std::vector<std::string> partsSinceVisit; ///< tracking names of the order parts finished since the last visit
     int visitLevel = -1; ///< the saved level when the last visit was counted
+    int visitsInEarnest = -1; ///< visits finished when the player began to play in earnest; -1 before
 };
 
 /// Follows the game's analytics lines and tells when one part of an order has been finished. The game reports
@@ -37,7 +39,8 @@ private:
 
 /// One automatic play of the real game on a stepped clock of 60 frames a second: the game gets the hands' events
 /// through the window's path, the player looks after each frame, and the run ends when the visits are done, when
-/// nothing has advanced for StuckSeconds of game time, or when the game quits.
+/// nothing has advanced for StuckSeconds of game time, or when the game quits. A random player's touches before
+/// the careful one takes over are not watched for being stuck, and it must then finish one visit.
 class PlaytestRun {
 public:
     static constexpr double FramesPerSecond = 60.0;
@@ -61,6 +64,9 @@ private:
     void Watch();
     int ListKinds();
     bool IsDone() const;
+    /// Visits finished since the player began in earnest, and how many it must finish.
+    int EarnestVisits() const;
+    int VisitsWanted() const;
     void SaveShot(std::string_view name);
     void AddPosesToHash();
     void AddSavedStateToHash();
@@ -79,7 +85,7 @@ private:
     int _shots = 0;
     int64_t _frames = 0; ///< frames run, loading ones too
     std::string _trying = "wait for the game to load";
-    CarefulPlayer _player;
+    std::unique_ptr<Player> _player;
     PlaytestScreen _screen = PlaytestScreen::Loading;
     int _levelUnits = 0; ///< units wanted when the level began
     bool _middleShot = false;

@@ -12,6 +12,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/UiRect.h"
+#include "Framework/UI/UiScreenLayout.h"
 #include "Framework/UI/ZorvButton.h"
 #include "Input/QyInputManager.h"
 #include "Items/Boxes/TargetBox.h"
@@ -37,15 +38,22 @@
 #include "MiniGames/Refrigerator/Refrigerator.h"
 #include "MiniGames/Scales/ScalesBox.h"
 #include "MiniGames/Scales/ScalesTable.h"
+#include "Platform/Publisher/AdvertCardView.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Screens/OptionsScreen/OptionsScreen.h"
 #include "Screens/StartScreen/StartScreen.h"
 #include "Screens/UnlockOrdersCategoryScreen/UnlockOrdersCategoryScreen.h"
 #include "Screens/WellDoneScreen/WellDoneScreen.h"
+#include "UI/Hud/QuillHudManager.h"
 #include "UI/MenuBoard/MenuBoard.h"
 #include "UI/MenuBoard/MenuBoardItem.h"
 
 namespace {
+
+/// Where, around a good's middle, a finger looks for a part of it that shows: up the screen first, where goods
+/// behind a wall or a pile stick out.
+constexpr Vector2 PeekOffsets[] = {{0, 30}, {0, 60},  {-30, 30}, {30, 30}, {-40, 0},
+                                   {40, 0}, {0, -30}, {-60, 0},  {60, 0},  {0, 90}};
 
 bool OnScreen(Vector2 point) {
     return point.x >= 0 && point.y >= 0 && point.x <= PlaytestView::ScreenSize.x &&
@@ -76,6 +84,36 @@ CashBoxManager* OpenCashBox() {
     return nullptr;
 }
 
+template <class T>
+bool IsOpen(ZorvTools::UI::IScreen* screen) {
+    auto* open = dynamic_cast<T*>(screen);
+    return open && open->Enabled();
+}
+
+/// The open screen drawn above the others, which takes the touches: one opened over another is on top of it.
+std::optional<PlaytestScreen> TopScreen() {
+    std::optional<PlaytestScreen> top;
+    int topOrder = 0;
+    for (ZorvTools::UI::IScreen* screen : ZorvTools::UI::UiScreenLayout::Screens()) {
+        std::optional<PlaytestScreen> kind;
+        if (IsOpen<OptionsScreen>(screen))
+            kind = PlaytestScreen::Options;
+        else if (IsOpen<UnlockOrdersCategoryScreen>(screen))
+            kind = PlaytestScreen::Unlock;
+        else if (IsOpen<WellDoneScreen>(screen))
+            kind = PlaytestScreen::WellDone;
+        else if (IsOpen<MetaGameScreen>(screen))
+            kind = PlaytestScreen::MetaGame;
+        else if (IsOpen<StartScreen>(screen))
+            kind = PlaytestScreen::Start;
+        if (kind && (!top || screen->Order() >= topOrder)) {
+            top = kind;
+            topOrder = screen->Order();
+        }
+    }
+    return top;
+}
+
 } // namespace
 
 PlaytestScreen PlaytestView::OpenScreen() {
@@ -85,6 +123,8 @@ PlaytestScreen PlaytestView::OpenScreen() {
     if (PublisherSdk* sdk = World::Current().GetSystem<PublisherSdk>();
         sdk && sdk->CurrentAdvert() && sdk->CurrentAdvert()->IsShown())
         return PlaytestScreen::Advert;
+    if (std::optional<PlaytestScreen> screen = TopScreen())
+        return *screen;
     if (OpenRoot<OptionsScreen>())
         return PlaytestScreen::Options;
     if (OpenRoot<UnlockOrdersCategoryScreen>())
@@ -163,12 +203,14 @@ std::optional<PlaytestButton> PlaytestView::Button(PlaytestScreen screen, std::s
     return PlaytestButton{std::string(path), *point, Responds(*object)};
 }
 
-std::vector<PlaytestButton> PlaytestView::WantedMenuButtons() {
+namespace {
+
+std::vector<PlaytestButton> MenuBoardButtons(bool wantedOnly) {
     std::vector<PlaytestButton> buttons;
     MenuBoard* board = World::Current().FindFirst<MenuBoard>();
     if (!board)
         return buttons;
-    const bool anyGood = board->PageStatus() == MenuBoardPageStatus::PartialSelection;
+    const bool anyGood = !wantedOnly || board->PageStatus() == MenuBoardPageStatus::PartialSelection;
     for (const Ref<MenuBoardItem>& entry : board->Items()) {
         MenuBoardItem* item = entry.Get();
         if (!item || !item->Owner().ActiveInHierarchy() || item->ItemId().IsEmpty())
@@ -176,11 +218,38 @@ std::vector<PlaytestButton> PlaytestView::WantedMenuButtons() {
         if (!anyGood && item->ItemId() != board->TargetItemId())
             continue;
         auto* rect = dynamic_cast<UiRect*>(&item->GetTransform());
-        std::optional<Vector2> point = rect ? PointOf(*rect) : std::nullopt;
+        std::optional<Vector2> point = rect ? PlaytestView::PointOf(*rect) : std::nullopt;
         if (point)
             buttons.push_back({item->Owner().Name(), *point, item->IsInteractable() && Responds(item->Owner())});
     }
     return buttons;
+}
+
+} // namespace
+
+std::vector<PlaytestButton> PlaytestView::WantedMenuButtons() {
+    return MenuBoardButtons(true);
+}
+
+std::vector<PlaytestButton> PlaytestView::MenuButtons() {
+    return MenuBoardButtons(false);
+}
+
+std::optional<PlaytestButton> PlaytestView::PauseButton() {
+    QuillHudManager* hud = QuillHudManager::Instance();
+    SceneObject* object = hud ? hud->Owner().Find("TopBar/Pause") : nullptr;
+    auto* rect = object && object->ActiveInHierarchy() ? dynamic_cast<UiRect*>(&object->GetTransform()) : nullptr;
+    std::optional<Vector2> point = rect ? PointOf(*rect) : std::nullopt;
+    if (!point)
+        return std::nullopt;
+    return PlaytestButton{"TopBar/Pause", *point, Responds(*object)};
+}
+
+std::optional<Vector2> PlaytestView::AdvertCloseButton() {
+    PublisherSdk* sdk = World::Current().GetSystem<PublisherSdk>();
+    Ref<AdvertCardView> view =
+        sdk && sdk->CurrentAdvert() && sdk->CurrentAdvert()->IsShown() ? sdk->CardView() : Ref<AdvertCardView>();
+    return view ? PointOf(view->CloseButton()) : std::nullopt;
 }
 
 std::vector<PlaytestGood> PlaytestView::Goods() {
@@ -203,7 +272,17 @@ std::vector<PlaytestGood> PlaytestView::Goods() {
         std::optional<Vector2> point = PointOf(item->GetTransform().Position(), *camera);
         if (!point)
             continue;
-        goods.push_back({entry, item->Id(), *point, {}, Vector2(0), IsTouchable(*item, *point, *camera)});
+        // A good partly hidden behind a wall or another good is taken by the part that shows, as a person would.
+        bool touchable = IsTouchable(*item, *point, *camera);
+        for (Vector2 offset : PeekOffsets) {
+            if (touchable)
+                break;
+            if (Vector2 peek = *point + offset; OnScreen(peek) && IsTouchable(*item, peek, *camera)) {
+                point = peek;
+                touchable = true;
+            }
+        }
+        goods.push_back({entry, item->Id(), *point, {}, Vector2(0), touchable});
     }
     // Goods a finger can take come first, the lowest on the screen first.
     std::stable_sort(goods.begin(), goods.end(), [](const PlaytestGood& a, const PlaytestGood& b) {

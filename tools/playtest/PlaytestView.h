@@ -122,6 +122,12 @@ public:
     static std::optional<PlaytestButton> Button(PlaytestScreen screen, std::string_view path);
     /// The menu board's buttons that show the good it asks for, or any good on a page that takes whatever is tapped.
     static std::vector<PlaytestButton> WantedMenuButtons();
+    /// Every good's button on the menu board, wanted or not.
+    static std::vector<PlaytestButton> MenuButtons();
+    /// The heads-up display's pause button, which opens the options over play.
+    static std::optional<PlaytestButton> PauseButton();
+    /// The close button of the advert card on screen; none while no card is shown.
+    static std::optional<Vector2> AdvertCloseButton();
 
     /// Every good on the play table not yet collected that shows on the game screen, nearest the bottom first.
     static std::vector<PlaytestGood> Goods();

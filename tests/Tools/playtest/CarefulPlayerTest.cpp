@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Rendering/GameScreen.h"
+#include "Tools/playtest/HalfSizeWindow.h"
 #include "playtest/PlaytestRun.h"
 #include "playtest/strategies/LevelStrategy.h"
 
@@ -38,11 +39,7 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
     EXPECT_NEAR(actual.y, expected.y, 1.0f);
 }
 
-class CarefulPlayerTest : public testing::Test {
-protected:
-    void SetUp() override { GameScreen::SetWindowSize({540, 960}); }
-    void TearDown() override { GameScreen::SetWindowSize({GameScreen::Width, GameScreen::Height}); }
-};
+using CarefulPlayerTest = HalfSizeWindowTest;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Rendering/GameScreen.h"
+#include "Tools/playtest/HalfSizeWindow.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ std::vector<Sent> Drain(Hands& hands) {
     return sent;
 }
 
-class HandsTest : public testing::Test {
-protected:
-    void SetUp() override { GameScreen::SetWindowSize({540, 960}); }
-    void TearDown() override { GameScreen::SetWindowSize({GameScreen::Width, GameScreen::Height}); }
-};
+using HandsTest = HalfSizeWindowTest;
 
 } // namespace
 
