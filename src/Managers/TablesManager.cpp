@@ -62,12 +62,11 @@ void TablesManager::BindRoom(Table& table) {
         return;
     room->SetFloor(table.Surface());
     room->SetCamera(table.GameplayCamera());
-    if (Transform* marker = table.TopInputMarkerOverride())
-        room->ReplaceTopInputMarker(marker);
-    if (Transform* marker = table.BottomGeometryMarkerOverride())
-        room->ReplaceBottomGeometryMarker(marker);
-    if (Transform* marker = table.BottomInputMarkerOverride())
-        room->ReplaceBottomInputMarker(marker);
+    // A table that sets no marker gets the room's own, not the one the previous table left behind: that table is
+    // only destroyed at the end of the frame, so its markers would still bound this table's view.
+    room->ReplaceTopInputMarker(table.TopInputMarkerOverride());
+    room->ReplaceBottomGeometryMarker(table.BottomGeometryMarkerOverride());
+    room->ReplaceBottomInputMarker(table.BottomInputMarkerOverride());
     room->SetGeometryActive(true);
     if (QyInputManager* input = QyInputManager::Instance())
         input->InitWith(*room, table.IsRoomGeometryNeeded());

@@ -42,10 +42,11 @@ public:
     void SetIsBoundsCalculated(bool calculated) { _isBoundsCalculated = calculated; }
 
     void SetFloor(Collider* floor) { _floor = floor; }
-    /// nullptr falls back to the room's own marker when bounds are next computed.
-    void ReplaceTopInputMarker(Transform* marker) { _topInputMarker = marker; }
-    void ReplaceBottomGeometryMarker(Transform* marker) { _bottomGeometryMarker = marker; }
-    void ReplaceBottomInputMarker(Transform* marker) { _bottomInputMarker = marker; }
+    /// nullptr falls back to the room's own marker when bounds are next computed. A different marker makes the
+    /// bounds stale.
+    void ReplaceTopInputMarker(Transform* marker) { ReplaceMarker(_topInputMarker, marker); }
+    void ReplaceBottomGeometryMarker(Transform* marker) { ReplaceMarker(_bottomGeometryMarker, marker); }
+    void ReplaceBottomInputMarker(Transform* marker) { ReplaceMarker(_bottomInputMarker, marker); }
 
     /// Shows or hides the hill, the borders and the ceiling.
     void SetGeometryActive(bool isActive);
@@ -70,6 +71,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ReplaceMarker(Ref<Transform>& slot, Transform* marker) {
+        if (slot.Get() != marker)
+            _isBoundsCalculated = false;
+        slot = marker;
+    }
     Corners<Vector3> FloorDragLimits(const Corners<Ray>& inputRays, const Ray& centreRay) const;
     Corners<Vector3> CameraDragLimits(Vector3 cameraPosition, const Plane& bottomPlane) const;
     void BuildColliders(const Camera& camera, const Plane& bottomPlane);

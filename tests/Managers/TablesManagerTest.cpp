@@ -174,4 +174,29 @@ TEST_F(TablesManagerInputTest, ALoadedTableBindsTheDragInputToItsRoom) {
     EXPECT_EQ(input.DragBounds().size(), 4u) << "goods are dragged within the view";
 }
 
+TEST_F(TablesManagerInputTest, ATableWithoutMarkersGetsTheBoundsOfAFreshLoadAfterOneWithMarkers) {
+    SceneObject::Create("DragInput").AddComponent<QyInputManager>();
+    SingleViewRoom& room = SceneObject::Create("Room").AddComponent<SingleViewRoom>();
+    SetFields(*tablesManager, R"({"_room": 0})", {&room});
+    auto ceilingHeight = [&] { return room.GetTransform().Find("Ceiling")->Position().y; };
+
+    tablesManager->InitTable(Setting::TrashRoom, false);
+    Step();
+    const Corners<Vector3> fresh = room.Points();
+    const float freshCeiling = ceilingHeight();
+
+    ASSERT_NE(tablesManager->GetTable(), nullptr);
+    tablesManager->InitTable(Setting::BaseBoxes, false);
+    ASSERT_NE(tablesManager->GetTable()->TopInputMarkerOverride(), nullptr) << "the plain counter sets its own row";
+    Step();
+    tablesManager->InitTable(Setting::TrashRoom, false);
+    Step();
+    const Corners<Vector3>& again = room.Points();
+    for (auto [now, before] :
+         {std::pair(again.BottomLeft(), fresh.BottomLeft()), std::pair(again.TopLeft(), fresh.TopLeft()),
+          std::pair(again.TopRight(), fresh.TopRight()), std::pair(again.BottomRight(), fresh.BottomRight())})
+        EXPECT_LT(Distance(now, before), 1e-3f) << now.x << ", " << now.y << ", " << now.z;
+    EXPECT_NEAR(ceilingHeight(), freshCeiling, 1e-3f) << "throws meet the same ceiling as on the first visit";
+}
+
 } // namespace
