@@ -39,9 +39,15 @@ std::string StoredSave(std::optional<std::string> record = std::nullopt,
 
 struct Outcome {
     int level = 0;
-    std::optional<int> coins; ///< the settings' starting money when absent: an unreadable game record starts afresh
+    std::optional<int> coins; ///< the settings' starting money when absent: an unreadable save starts afresh
     std::string burger = "Burgers";
+    std::optional<std::string> kept; ///< the unreadable game record, kept aside in the save
 };
+
+/// A game record that cannot be read: the game starts afresh but keeps the intact coins, and the record's text.
+Outcome UnreadableRecord(std::string record) {
+    return {0, 750, "Burgers", std::move(record)};
+}
 
 struct Case {
     const char* name;
@@ -84,32 +90,37 @@ TEST_F(DamagedFilesTest, TheGameStartsAndPlaysOnWithWhatItCouldReadOrTheDefaults
          R"({"_startingMoney": [5]})",
          {},
          {"is not JSON", "Failed to apply remote config", "_startingMoney: expected a whole number"},
-         {0}},
+         UnreadableRecord(std::string(IntactRecord.substr(0, 30)))},
         {"record of the wrong kind; remote value too large",
          StoredSave("[7]"),
          R"({"_startingMoney": 1e300})",
          {},
          {"not a readable record", "Failed to apply remote config", "_startingMoney: expected a whole number"},
-         {0}},
+         UnreadableRecord("[7]")},
         {"record member of the wrong kind; publisher's file cut short",
          StoredSave(R"({"IsFirstLoad":false,"CurrentLevel":"seven","DataVersion":2})"),
          {},
          R"({"language": "d)",
          {"CurrentLevel: expected a whole number", "is not valid JSON"},
-         {0}},
+         UnreadableRecord(R"({"IsFirstLoad":false,"CurrentLevel":"seven","DataVersion":2})")},
         {"record with a huge number; publisher's file naming a language by a path",
          StoredSave(R"({"IsFirstLoad":false,"CurrentLevel":1e300})"),
          {},
          R"({"language": "../../../../etc/passwd"})",
          {"CurrentLevel: expected a whole number", "\"language\" should be"},
-         {0}},
+         UnreadableRecord(R"({"IsFirstLoad":false,"CurrentLevel":1e300})")},
         {"record with an integer beyond 64 bits; publisher's file of the wrong kinds",
          StoredSave(R"({"IsFirstLoad":false,"CurrentLevel":123456789012345678901234567890})"),
          {},
          R"({"interstitials": "yes", "language": 7})",
          {"CurrentLevel: expected a whole number", "\"interstitials\" should be", "\"language\" should be"},
-         {0}},
-        {"record nested deep", StoredSave(R"({"_metaGameData":)" + Deep(100000) + "}"), {}, {}, {"nested deeper"}, {0}},
+         UnreadableRecord(R"({"IsFirstLoad":false,"CurrentLevel":123456789012345678901234567890})")},
+        {"record nested deep",
+         StoredSave(R"({"_metaGameData":)" + Deep(100000) + "}"),
+         {},
+         {},
+         {"nested deeper"},
+         UnreadableRecord(R"({"_metaGameData":)" + Deep(100000) + "}")},
         {"record naming goods by paths",
          StoredSave(R"({"IsFirstLoad":false,"CurrentLevel":7,"DataVersion":2,)"
                     R"("ItemsAvailability":{"../../../etc/passwd":1,"/tmp/x":2}})"),
@@ -159,6 +170,17 @@ TEST_F(DamagedFilesTest, TheGameStartsAndPlaysOnWithWhatItCouldReadOrTheDefaults
                       row.outcome.coins.value_or(GameSettings::RequireInstance().StartingMoney()));
             EXPECT_EQ(PublisherSdk::Current().Text("burger"), row.outcome.burger);
             PublisherSdk::Current().Analytics().SetObserver(nullptr);
+        }
+
+        std::string stored = ReadText(folder / StoredSettings::FileName);
+        nlohmann::json save = nlohmann::json::parse(stored, nullptr, false);
+        ASSERT_TRUE(save.is_object()) << stored.substr(0, 200);
+        if (row.outcome.kept) {
+            EXPECT_EQ(save.value("GameSaveData.unreadable", ""), *row.outcome.kept)
+                << "the unreadable record is kept aside";
+            EXPECT_EQ(save.value("ZorvSaveData", ""), R"({"_currencies":[750]})") << "the intact coins stay";
+        } else {
+            EXPECT_FALSE(save.contains("GameSaveData.unreadable"));
         }
 
         std::vector<std::string> errors = Texts(rowLog.Errors());

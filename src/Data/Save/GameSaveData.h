@@ -39,6 +39,9 @@ public:
     static void Describe(Fields<GameSaveData>& fields);
 
     void OnAfterLoad() override;
+    /// A record that could not be read is not a first launch: the player has been here, and their balances, kept in
+    /// their own record, are not reset to the starting money.
+    void OnReplacesUnreadable() override { _isFirstLoad = false; }
 
     /// True for the whole first run of the application: latched on the first read, after which the record says the
     /// first run has happened.

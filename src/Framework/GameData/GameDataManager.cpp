@@ -101,11 +101,18 @@ void GameDataManager::ThrowWrongType(std::string_view identifier, const IGameDat
         fmt::format("the record \"{}\" is a {}, not a {}", identifier, TypeName(typeid(data)), TypeName(wanted)));
 }
 
-bool GameDataManager::ReadStored(const std::string& identifier, IGameData& record) {
+bool GameDataManager::ReadStored(const std::string& identifier, IGameData& record, bool& unreadable) {
     try {
         return _dataStorage->Load(identifier, record);
     } catch (const std::exception& error) {
-        Log::Exception(error, fmt::format("[GameDataManager] loading \"{}\"", identifier));
+        unreadable = true;
+        std::string kept;
+        try {
+            kept = fmt::format("; the stored text is kept as \"{}\"", _dataStorage->KeepAside(identifier));
+        } catch (const std::exception& asideError) {
+            kept = fmt::format("; the stored text could not be kept aside: {}", asideError.what());
+        }
+        Log::Exception(error, fmt::format("[GameDataManager] loading \"{}\"{}", identifier, kept));
         return false;
     }
 }

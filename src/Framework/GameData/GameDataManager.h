@@ -53,15 +53,20 @@ public:
     }
 
     /// The record of identifier (T's own when blank), read from storage on first use. A stored text that cannot be
-    /// read is logged and a new record takes its place, to be written over it at the next save.
+    /// read is logged and kept aside under a key of its own, and a new record takes its place, to be written over
+    /// it at the next save.
     template <class T>
     T& Load(std::string_view identifier) {
         std::string key = IdentifierOr(identifier, typeid(T));
         if (T* cached = GetData<T>(key))
             return *cached;
         auto record = std::make_unique<T>();
-        if (!ReadStored(key, *record))
+        bool unreadable = false;
+        if (!ReadStored(key, *record, unreadable)) {
             record = std::make_unique<T>();
+            if (unreadable)
+                record->OnReplacesUnreadable();
+        }
         T& loaded = *record;
         Adopt(std::move(key), std::move(record));
         return loaded;
@@ -81,8 +86,8 @@ private:
     static std::string IdentifierOr(std::string_view identifier, std::type_index type);
     [[noreturn]] static void ThrowWrongType(std::string_view identifier, const IGameData& data,
                                             const std::type_info& wanted);
-    /// False when nothing usable is stored; a failure to read is logged.
-    bool ReadStored(const std::string& identifier, IGameData& record);
+    /// False when nothing usable is stored; a failure to read is logged, sets unreadable and keeps the text aside.
+    bool ReadStored(const std::string& identifier, IGameData& record, bool& unreadable);
     void Adopt(std::string identifier, std::unique_ptr<IGameData> record);
 
     std::vector<std::pair<std::string, std::unique_ptr<IGameData>>> _dataObjects;

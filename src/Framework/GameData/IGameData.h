@@ -13,6 +13,8 @@ public:
 
     /// Runs once, after the record was read (or made new) on first use; it may change the record but not save it.
     virtual void OnAfterLoad() = 0;
+    /// Runs on a new record made in place of a stored text that could not be read, before OnAfterLoad.
+    virtual void OnReplacesUnreadable() {}
     /// Runs before every write of the record.
     virtual void OnBeforeSave() = 0;
     /// Runs when the application ends, before the final write.

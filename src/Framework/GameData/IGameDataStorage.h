@@ -2,6 +2,7 @@
 
 #include "Framework/GameData/IGameData.h"
 
+#include <string>
 #include <string_view>
 
 namespace ZorvTools {
@@ -16,6 +17,9 @@ public:
     virtual bool Load(std::string_view identifier, IGameData& record) = 0;
     /// Keeps the record's JSON under identifier; throws when that fails.
     virtual void Save(std::string_view identifier, const IGameData& data) = 0;
+    /// Copies what is kept under identifier to a key of its own that no record uses and no later save touches, and
+    /// gives that key; used to keep an unreadable text before a new record is saved over it.
+    virtual std::string KeepAside(std::string_view identifier) = 0;
 };
 
 } // namespace ZorvTools

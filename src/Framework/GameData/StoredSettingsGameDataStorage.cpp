@@ -27,4 +27,13 @@ void StoredSettingsGameDataStorage::Save(std::string_view identifier, const IGam
     StoredSettings::Current().SetString(identifier, data.WriteJson());
 }
 
+std::string StoredSettingsGameDataStorage::KeepAside(std::string_view identifier) {
+    StoredSettings& settings = StoredSettings::Current();
+    std::string aside = fmt::format("{}.unreadable", identifier);
+    for (int copy = 2; settings.HasKey(aside); ++copy)
+        aside = fmt::format("{}.unreadable-{}", identifier, copy);
+    settings.SetString(aside, settings.GetString(identifier));
+    return aside;
+}
+
 } // namespace ZorvTools

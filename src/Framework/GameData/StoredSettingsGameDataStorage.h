@@ -10,6 +10,7 @@ class StoredSettingsGameDataStorage final : public IGameDataStorage {
 public:
     bool Load(std::string_view identifier, IGameData& record) override;
     void Save(std::string_view identifier, const IGameData& data) override;
+    std::string KeepAside(std::string_view identifier) override;
 };
 
 } // namespace ZorvTools

@@ -231,4 +231,44 @@ TEST_F(FitterTest, ChildrenJoiningOrLeavingARowArePlacedAtTheNextLayout) {
     EXPECT_FLOAT_EQ(second.WorldCorners()[0].x, row.WorldCorners()[0].x) << "the one left moves up to the start";
 }
 
+TEST_F(FitterTest, AFittedRowWiderThanItsParentShrinksEvenlyToFitAndGrowsBackWhenItShortens) {
+    UiRect& root = UiRect::Create("Root");
+    root.Owner().AddComponent<Canvas>();
+    UiRect& screen = UiRect::Create("Screen", &root);
+    screen.SetSizeDelta({1080, 1920});
+    UiRect& row = UiRect::Create("Row", &screen);
+    auto& layout = row.Owner().AddComponent<RowLayout>();
+    layout.SetSpacing(20);
+    layout.SetPadding({30, 30, 10, 10});
+    ContentFitter& fitter = row.Owner().AddComponent<ContentFitter>();
+    fitter.SetFit(0, FitTo::Preferred);
+    fitter.SetFit(1, FitTo::Preferred);
+    fitter.SetShrinksToParent(true);
+    std::vector<SceneObject*> items;
+    for (int i = 0; i < 6; ++i) {
+        UiRect& item = UiRect::Create("Item", &row);
+        item.Owner().AddComponent<LayoutHints>().SetPreferredSize({240, 240});
+        items.push_back(&item.Owner());
+    }
+    Step();
+
+    float width = 30 + 6 * 240 + 5 * 20 + 30;
+    EXPECT_EQ(row.Size(), Vector2(width, 260)) << "the row keeps its own size; only its scale shrinks";
+    EXPECT_FLOAT_EQ(row.LocalScale().x, 1080 / width);
+    EXPECT_EQ(row.LocalScale(), Vector3(row.LocalScale().x)) << "shrunk evenly, the icons keep their shape";
+    EXPECT_GE(row.WorldCorners()[0].x, screen.WorldCorners()[0].x - 0.01f);
+    EXPECT_LE(row.WorldCorners()[2].x, screen.WorldCorners()[2].x + 0.01f);
+
+    for (size_t i = 2; i < items.size(); ++i)
+        items[i]->SetActive(false);
+    Step();
+    EXPECT_EQ(row.LocalScale(), Vector3(1)) << "a row that fits is never scaled up";
+
+    fitter.SetShrinksToParent(false);
+    for (SceneObject* item : items)
+        item->SetActive(true);
+    Step();
+    EXPECT_EQ(row.LocalScale(), Vector3(1)) << "without the option the row runs past its parent";
+}
+
 } // namespace

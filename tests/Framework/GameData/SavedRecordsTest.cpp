@@ -208,7 +208,7 @@ TEST_F(SavedRecordsTest, AStoredNullIsANewRecord) {
     EXPECT_EQ(ZorvSaveData::Instance().GetCurrency(0), 0);
 }
 
-TEST_F(SavedRecordsTest, UnreadableStoredTextIsLoggedAndReplacedAtTheNextSave) {
+TEST_F(SavedRecordsTest, UnreadableStoredTextIsLoggedKeptAsideAndReplacedAtTheNextSave) {
     std::string deep = R"({"_currencies":)" + std::string(200, '[') + std::string(200, ']') + "}";
     struct Case {
         const char* what;
@@ -225,6 +225,7 @@ TEST_F(SavedRecordsTest, UnreadableStoredTextIsLoggedAndReplacedAtTheNextSave) {
         {"empty", ""},
     };
     log.Expect("loading \"ZorvSaveData\"");
+    std::vector<std::string> asideKeys;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         world.reset();
@@ -238,7 +239,14 @@ TEST_F(SavedRecordsTest, UnreadableStoredTextIsLoggedAndReplacedAtTheNextSave) {
         data.SetCurrency(0, 7, "reward");
         data.Save();
         EXPECT_EQ(Stored("ZorvSaveData"), R"({"_currencies":[7]})");
+
+        asideKeys.push_back(asideKeys.empty() ? "ZorvSaveData.unreadable"
+                                              : "ZorvSaveData.unreadable-" + std::to_string(asideKeys.size() + 1));
+        EXPECT_EQ(Stored(asideKeys.back()), row.text) << "the damaged text is kept aside, beside the record";
+        EXPECT_EQ(log.Count(LogLevel::Exception, asideKeys.back()), 1) << "the log says where it is kept";
     }
+    for (size_t i = 0; i < asideKeys.size(); ++i)
+        EXPECT_EQ(Stored(asideKeys[i]), cases[i].text) << "a later damaged text never replaces an earlier copy";
 }
 
 TEST_F(SavedRecordsTest, ANumberStoredUnderARecordsKeyIsUnreadable) {
