@@ -1,5 +1,6 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
+#include "Engine/Physics/BodyBuilder.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ColliderShapes.h"
 #include "Engine/Physics/ContactTracker.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr float SleepSpeed = 0.2f; ///< m/s, for two seconds
-constexpr float SleepSpin = 0.5f; ///< radians per second, for two seconds
-
 float CombineValues(float a, float b, Combine rule) {
     switch (rule) {
     case Combine::Mean:
@@ -35,13 +33,6 @@ float CombineValues(float a, float b, Combine rule) {
         return std::max(a, b);
     }
     return (a + b) / 2;
-}
-
-/// Bullet's damping factor per second that gives the same slowing as v / (1 + drag * step) at each step.
-float DampingFor(float drag, float step) {
-    if (drag <= 0 || step <= 0)
-        return 0;
-    return std::clamp(1 - std::pow(1 + drag * step, -1 / step), 0.0f, 1.0f);
 }
 
 bool Hears(const SceneObject& object, bool triggers) {
@@ -77,17 +68,6 @@ struct PhysicsWorld::Impl {
     void Resolve(PhysicsColliderRecord& record);
     PhysicsBodyRecord* FindBody(const SceneObject& object) const;
     void Detach(PhysicsColliderRecord& record);
-    void RebuildBody(PhysicsBodyRecord& body);
-    void ApplySettings(PhysicsBodyRecord& body);
-    void ApplyMassAndFlags(PhysicsBodyRecord& body);
-    void AddBodyToWorld(PhysicsBodyRecord& body);
-    void RemoveBodyFromWorld(PhysicsBodyRecord& body);
-    void RebuildOwn(PhysicsColliderRecord& record);
-    void PlaceTriggers(PhysicsBodyRecord& body);
-    void Teleport(PhysicsBodyRecord& body);
-    void MarkRecorded(PhysicsBodyRecord& body);
-    void UpdateBodyFilter(PhysicsBodyRecord& body);
-    void UpdateOwnFilter(PhysicsColliderRecord& record);
     void Step(float step, bool raiseContacts);
     void SortBodies();
 
@@ -108,9 +88,9 @@ struct PhysicsWorld::Impl {
     ContactTracker contacts{system};
     PhysicsJoints joints{owner, world};
     PhysicsQueries queries{world, this};
+    BodyBuilder builder{world, system, shapes, joints};
     bool resolveAll = true;
     bool bodiesUnsorted = true;
-    float dampingStep = 0;
 };
 
 // Filters ----------------------------------------------------------------------------------------------------------
@@ -281,264 +261,6 @@ void PhysicsWorld::Impl::Resolve(PhysicsColliderRecord& record) {
     record.ownDirty = true;
 }
 
-// Bodies -----------------------------------------------------------------------------------------------------------
-
-void PhysicsWorld::Impl::ApplySettings(PhysicsBodyRecord& record) {
-    Rigidbody& rigidbody = *record.rigidbody;
-    btRigidBody& body = *record.body;
-    float step = dampingStep > 0 ? dampingStep : World::PhysicsStep;
-    body.setDamping(DampingFor(rigidbody.Drag(), step), DampingFor(rigidbody.AngularDrag(), step));
-    Freeze frozen = rigidbody.Frozen();
-    body.setLinearFactor(btVector3(HasFreeze(frozen, Freeze::PositionX) ? 0 : 1,
-                                   HasFreeze(frozen, Freeze::PositionY) ? 0 : 1,
-                                   HasFreeze(frozen, Freeze::PositionZ) ? 0 : 1));
-    body.setAngularFactor(btVector3(HasFreeze(frozen, Freeze::RotationX) ? 0 : 1,
-                                    HasFreeze(frozen, Freeze::RotationY) ? 0 : 1,
-                                    HasFreeze(frozen, Freeze::RotationZ) ? 0 : 1));
-    if (rigidbody.GetCollisionMode() == CollisionMode::Continuous) {
-        body.setCcdMotionThreshold(record.radius * 0.5f);
-        body.setCcdSweptSphereRadius(record.radius * 0.4f);
-    } else {
-        body.setCcdMotionThreshold(0);
-        body.setCcdSweptSphereRadius(0);
-    }
-    body.setSleepingThresholds(SleepSpeed, SleepSpin);
-    int flags = body.getFlags();
-    body.setFlags(rigidbody.UseGravity() ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
-    if (!record.kinematic)
-        body.setGravity(rigidbody.UseGravity() ? ToBt(system.Gravity()) : btVector3(0, 0, 0));
-    record.proxy.detects = rigidbody.DetectCollisions();
-}
-
-void PhysicsWorld::Impl::ApplyMassAndFlags(PhysicsBodyRecord& record) {
-    btRigidBody& body = *record.body;
-    int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    if (record.kinematic) {
-        body.setMassProps(0, btVector3(0, 0, 0));
-        body.setCollisionFlags((flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT);
-        body.forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-        body.setMassProps(record.rigidbody->Mass(), record.inertia);
-        body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        if (body.getActivationState() == DISABLE_DEACTIVATION || body.getActivationState() == ISLAND_SLEEPING)
-            body.forceActivationState(ACTIVE_TAG);
-        body.setDeactivationTime(0);
-    }
-    body.updateInertiaTensor();
-}
-
-void PhysicsWorld::Impl::AddBodyToWorld(PhysicsBodyRecord& record) {
-    if (record.inWorld)
-        return;
-    world.addRigidBody(record.body.get());
-    record.inWorld = true;
-    if (record.kinematic)
-        record.body->forceActivationState(DISABLE_DEACTIVATION);
-    else
-        record.body->setGravity(record.rigidbody->UseGravity() ? ToBt(system.Gravity()) : btVector3(0, 0, 0));
-    joints.BodyAdded(record);
-}
-
-void PhysicsWorld::Impl::RemoveBodyFromWorld(PhysicsBodyRecord& record) {
-    if (!record.inWorld)
-        return;
-    joints.BodyRemoved(record);
-    world.removeRigidBody(record.body.get());
-    record.inWorld = false;
-}
-
-void PhysicsWorld::Impl::UpdateBodyFilter(PhysicsBodyRecord& record) {
-    PhysicsProxy& proxy = record.proxy;
-    proxy.layers = 0;
-    proxy.meets = 0;
-    proxy.listening = false;
-    proxy.hearsCollisions = false;
-    for (PhysicsColliderRecord* solid : record.solids) {
-        proxy.layers |= 1u << solid->layer;
-        proxy.meets |= system.LayerRow(solid->layer);
-        proxy.listening |= solid->listening;
-        proxy.hearsCollisions |= solid->hearsCollisions;
-    }
-    proxy.detects = record.rigidbody->DetectCollisions();
-}
-
-void PhysicsWorld::Impl::UpdateOwnFilter(PhysicsColliderRecord& record) {
-    PhysicsProxy& proxy = record.proxy;
-    proxy.layers = 1u << record.layer;
-    proxy.meets = system.LayerRow(record.layer);
-    proxy.listening = record.listening;
-    proxy.hearsCollisions = record.hearsCollisions;
-    proxy.detects = !record.body || record.body->rigidbody->DetectCollisions();
-}
-
-void PhysicsWorld::Impl::RebuildBody(PhysicsBodyRecord& record) {
-    Rigidbody& rigidbody = *record.rigidbody;
-    RemoveBodyFromWorld(record);
-    Transform& transform = rigidbody.GetTransform();
-    btTransform objectPose = PoseOf(transform);
-    btTransform toObject = objectPose.inverse();
-    bool dynamic = !record.kinematic;
-
-    for (PhysicsColliderRecord* member : record.solids) {
-        Vector3 scale = member->collider->GetTransform().LossyScale();
-        if (member->shapeDirty || !member->shape || scale != member->builtScale)
-            shapes.Build(*member, dynamic);
-        member->relative = toObject * PoseOf(member->collider->GetTransform());
-    }
-
-    btCollisionShape* shape = nullptr;
-    record.compound.reset();
-    if (record.solids.size() == 1) {
-        PhysicsColliderRecord& only = *record.solids[0];
-        record.principal = only.relative * only.offset;
-        only.local = btTransform::getIdentity();
-        shape = only.shape.get();
-        shape->calculateLocalInertia(rigidbody.Mass(), record.inertia);
-    } else if (!record.solids.empty()) {
-        record.compound = std::make_unique<btCompoundShape>(record.solids.size() > 8);
-        std::vector<btScalar> masses;
-        float volume = 0;
-        for (PhysicsColliderRecord* member : record.solids)
-            volume += member->volume;
-        for (PhysicsColliderRecord* member : record.solids) {
-            record.compound->addChildShape(member->relative * member->offset, member->shape.get());
-            masses.push_back(volume > 0 ? rigidbody.Mass() * member->volume / volume
-                                        : rigidbody.Mass() / float(record.solids.size()));
-        }
-        btTransform principal;
-        btVector3 inertia;
-        record.compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
-        record.principal = principal;
-        btTransform toPrincipal = principal.inverse();
-        for (int i = 0; i < record.compound->getNumChildShapes(); ++i) {
-            PhysicsColliderRecord& member = *record.solids[size_t(i)];
-            member.local = toPrincipal * member.relative * member.offset;
-            record.compound->updateChildTransform(i, member.local, false);
-        }
-        record.compound->recalculateLocalAabb();
-        record.inertia = inertia;
-        shape = record.compound.get();
-    } else {
-        if (!record.empty)
-            record.empty = std::make_unique<btEmptyShape>();
-        record.principal = btTransform::getIdentity();
-        float moment = rigidbody.Mass() * 0.1f;
-        record.inertia = btVector3(moment, moment, moment);
-        shape = record.empty.get();
-    }
-    for (int axis = 0; axis < 3; ++axis)
-        record.inertia[axis] = std::max(record.inertia[axis], rigidbody.Mass() * 1e-8f);
-
-    btVector3 low, high;
-    shape->getAabb(btTransform::getIdentity(), low, high);
-    btVector3 extent = (high - low) / 2;
-    record.radius = std::max(std::min({extent.x(), extent.y(), extent.z()}), MinExtent);
-    record.body->setCollisionShape(shape);
-
-    btTransform toPrincipal = record.principal.inverse();
-    for (PhysicsColliderRecord* trigger : record.triggers) {
-        if (trigger->shapeDirty || !trigger->shape ||
-            trigger->collider->GetTransform().LossyScale() != trigger->builtScale)
-            shapes.Build(*trigger, false);
-        trigger->relative = toObject * PoseOf(trigger->collider->GetTransform());
-        trigger->local = toPrincipal * trigger->relative * trigger->offset;
-        trigger->ownDirty = true;
-    }
-
-    btTransform bodyPose = objectPose * record.principal;
-    record.body->setWorldTransform(bodyPose);
-    record.body->setInterpolationWorldTransform(bodyPose);
-    record.written = bodyPose;
-    ApplyMassAndFlags(record);
-    ApplySettings(record);
-    UpdateBodyFilter(record);
-    record.proxy.single = record.solids.size() == 1 ? record.solids[0] : nullptr;
-    AddBodyToWorld(record);
-    if (!record.kinematic)
-        record.body->activate(true);
-    record.structureDirty = false;
-    bodiesUnsorted = true;
-}
-
-void PhysicsWorld::Impl::Teleport(PhysicsBodyRecord& record) {
-    Transform& transform = record.rigidbody->GetTransform();
-    btTransform bodyPose = PoseOf(transform) * record.principal;
-    record.body->setWorldTransform(bodyPose);
-    record.body->setInterpolationWorldTransform(bodyPose);
-    record.written = bodyPose;
-    if (record.inWorld)
-        world.updateSingleAabb(record.body.get());
-    if (!record.kinematic)
-        record.body->activate(true);
-    record.previousPosition = record.currentPosition = transform.Position();
-    record.previousRotation = record.currentRotation = transform.Rotation();
-    for (PhysicsColliderRecord* trigger : record.triggers)
-        trigger->ownDirty = trigger->ownDirty || !trigger->object;
-}
-
-void PhysicsWorld::Impl::PlaceTriggers(PhysicsBodyRecord& record) {
-    const btTransform& pose = record.body->getWorldTransform();
-    for (PhysicsColliderRecord* trigger : record.triggers) {
-        if (!trigger->object || !trigger->object->getBroadphaseHandle())
-            continue;
-        trigger->object->setWorldTransform(pose * trigger->local);
-        world.updateSingleAabb(trigger->object.get());
-    }
-}
-
-void PhysicsWorld::Impl::MarkRecorded(PhysicsBodyRecord& record) {
-    Transform& transform = record.rigidbody->GetTransform();
-    transform.LocalToWorld();
-    record.poseVersion = transform.PoseVersion();
-    for (auto* list : {&record.solids, &record.triggers})
-        for (PhysicsColliderRecord* member : *list) {
-            Transform& own = member->collider->GetTransform();
-            own.LocalToWorld();
-            member->poseVersion = own.PoseVersion();
-        }
-}
-
-void PhysicsWorld::Impl::RebuildOwn(PhysicsColliderRecord& record) {
-    record.ownDirty = false;
-    bool needsOwn = !record.body || record.trigger;
-    if (!needsOwn) {
-        if (record.object && record.object->getBroadphaseHandle())
-            world.removeCollisionObject(record.object.get());
-        return;
-    }
-    if (record.object && record.object->getBroadphaseHandle())
-        world.removeCollisionObject(record.object.get());
-    Transform& transform = record.collider->GetTransform();
-    if (record.shapeDirty || !record.shape || transform.LossyScale() != record.builtScale)
-        shapes.Build(record, false);
-    if (!record.object)
-        record.object = std::make_unique<btCollisionObject>();
-    btCollisionObject& object = *record.object;
-    object.setCollisionShape(record.shape.get());
-    object.setUserPointer(&record.proxy);
-    record.proxy.world = this;
-    record.proxy.kind = record.trigger ? ProxyKind::Trigger : ProxyKind::Static;
-    record.proxy.single = &record;
-    record.proxy.body = record.body;
-    record.proxy.id = record.id;
-    UpdateOwnFilter(record);
-    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    if (record.trigger)
-        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    flags |= record.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    object.setCollisionFlags(flags);
-    object.setFriction(record.collider->Material().friction);
-    object.setRestitution(record.collider->Material().bounce);
-    if (record.body)
-        object.setWorldTransform(record.body->body->getWorldTransform() * record.local);
-    else
-        object.setWorldTransform(PoseOf(transform) * record.offset);
-    world.addCollisionObject(&object);
-    // Static and trigger objects never move by themselves; they are re-placed and re-boxed when moved.
-    object.forceActivationState(ISLAND_SLEEPING);
-    world.updateSingleAabb(&object);
-}
-
 void PhysicsWorld::Impl::SortBodies() {
     if (!bodiesUnsorted)
         return;
@@ -611,29 +333,30 @@ void PhysicsWorld::Impl::Sync(bool forStep) {
     for (auto& owned : bodies) {
         PhysicsBodyRecord& body = *owned;
         if (body.structureDirty) {
-            RebuildBody(body);
+            builder.RebuildBody(body);
+            bodiesUnsorted = true;
             Transform& transform = body.rigidbody->GetTransform();
             body.previousPosition = body.currentPosition = transform.Position();
             body.previousRotation = body.currentRotation = transform.Rotation();
-            MarkRecorded(body);
+            builder.MarkRecorded(body);
         } else if (body.teleported) {
-            Teleport(body);
-            MarkRecorded(body);
+            builder.Teleport(body);
+            builder.MarkRecorded(body);
         } else {
             continue;
         }
-        PlaceTriggers(body);
+        builder.PlaceTriggers(body);
     }
 
     for (auto& owned : colliders) {
         PhysicsColliderRecord& record = *owned;
         bool own = !record.body || record.trigger;
         if (record.ownDirty || (own && record.shapeDirty)) {
-            RebuildOwn(record);
+            builder.RebuildOwn(record);
         } else if (own && !record.body && record.moved) {
             Transform& transform = record.collider->GetTransform();
             if (transform.LossyScale() != record.builtScale) {
-                RebuildOwn(record);
+                builder.RebuildOwn(record);
             } else if (record.object) {
                 record.object->setWorldTransform(PoseOf(transform) * record.offset);
                 world.updateSingleAabb(record.object.get());
@@ -656,10 +379,10 @@ void PhysicsWorld::Impl::Sync(bool forStep) {
 void PhysicsWorld::Impl::Step(float step, bool raiseContacts) {
     if (step <= 0)
         return;
-    if (step != dampingStep) {
-        dampingStep = step;
+    if (step != builder.DampingStep()) {
+        builder.SetDampingStep(step);
         for (auto& body : bodies)
-            ApplySettings(*body);
+            builder.ApplySettings(*body);
     }
     Sync(true);
     SortBodies();
@@ -692,7 +415,7 @@ void PhysicsWorld::Impl::Step(float step, bool raiseContacts) {
         if (!record.kinematic && record.stepSpin.length2() > cap * cap)
             record.body->setAngularVelocity(record.stepSpin * (cap / record.stepSpin.length()));
         if (!record.triggers.empty() && record.movedThisStep)
-            PlaceTriggers(record);
+            builder.PlaceTriggers(record);
     }
     joints.ApplyForces();
     dispatcher.step = step;
@@ -723,8 +446,8 @@ void PhysicsWorld::Impl::Step(float step, bool raiseContacts) {
         record.currentPosition = FromBt(objectPose.getOrigin());
         record.currentRotation = glm::normalize(FromBt(objectPose.getRotation()));
         record.rigidbody->GetTransform().SetPositionAndRotation(record.currentPosition, record.currentRotation);
-        MarkRecorded(record);
-        PlaceTriggers(record);
+        builder.MarkRecorded(record);
+        builder.PlaceTriggers(record);
     }
 
     if (raiseContacts && isMain)
@@ -809,7 +532,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     record->body->setInterpolationWorldTransform(pose);
     record->currentPosition = record->previousPosition = rigidbody.GetTransform().Position();
     record->currentRotation = record->previousRotation = rigidbody.GetTransform().Rotation();
-    _impl->ApplyMassAndFlags(*record);
+    _impl->builder.ApplyMassAndFlags(*record);
     rigidbody._world = this;
     rigidbody._record = record.get();
     _impl->bodies.push_back(std::move(record));
@@ -822,7 +545,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     if (!record)
         return;
     _impl->contacts.Forget(record->id);
-    _impl->RemoveBodyFromWorld(*record);
+    _impl->builder.RemoveBodyFromWorld(*record);
     _impl->joints.Forget(*record);
     for (auto* list : {&record->solids, &record->triggers})
         for (PhysicsColliderRecord* member : *list) {
@@ -846,9 +569,9 @@ void PhysicsWorld::BodyChanged(Rigidbody& rigidbody, bool structure) {
         if (record->proxy.detects != rigidbody.DetectCollisions())
             for (PhysicsColliderRecord* trigger : record->triggers)
                 trigger->ownDirty = true;
-        _impl->ApplySettings(*record);
+        _impl->builder.ApplySettings(*record);
         if (!record->kinematic)
-            _impl->ApplyMassAndFlags(*record);
+            _impl->builder.ApplyMassAndFlags(*record);
     }
 }
 
@@ -857,17 +580,17 @@ void PhysicsWorld::KinematicChanged(Rigidbody& rigidbody) {
     if (!record)
         return;
     bool wasInWorld = record->inWorld;
-    _impl->RemoveBodyFromWorld(*record);
+    _impl->builder.RemoveBodyFromWorld(*record);
     record->kinematic = rigidbody.IsKinematic();
     for (PhysicsColliderRecord* solid : record->solids)
         if (solid->collider->Shape().kind == ColliderShape::Kind::Mesh) {
             solid->shapeDirty = true;
             record->structureDirty = true;
         }
-    _impl->ApplyMassAndFlags(*record);
-    _impl->ApplySettings(*record);
+    _impl->builder.ApplyMassAndFlags(*record);
+    _impl->builder.ApplySettings(*record);
     if (wasInWorld)
-        _impl->AddBodyToWorld(*record);
+        _impl->builder.AddBodyToWorld(*record);
 }
 
 Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) {
