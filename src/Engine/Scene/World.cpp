@@ -475,13 +475,6 @@ bool VisitTree(const SceneObject& object, const std::function<bool(Component&)>&
     return true;
 }
 
-void VisitEverything(const SceneObject& object, const std::function<void(Component&)>& visit) {
-    for (auto& component : object.Components())
-        visit(*component);
-    for (size_t i = 0; i < object.ChildCount(); ++i)
-        VisitEverything(object.Child(i), visit);
-}
-
 } // namespace
 
 void World::VisitActive(const std::function<bool(Component&)>& visit) const {
@@ -490,12 +483,6 @@ void World::VisitActive(const std::function<bool(Component&)>& visit) const {
             for (auto& root : scene->_roots)
                 if (!VisitTree(*root, visit))
                     return;
-}
-
-void World::VisitAllComponents(const std::function<void(Component&)>& visit) const {
-    for (auto& scene : _scenes)
-        for (auto& root : scene->_roots)
-            VisitEverything(*root, visit);
 }
 
 SceneObject* World::FindObject(std::string_view name) const {
