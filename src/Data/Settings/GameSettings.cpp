@@ -6,6 +6,7 @@
 #include "Data/Save/GameSaveData.h"
 #include "Engine/Content/AssetType.h"
 #include "Engine/System/Log.h"
+#include "Framework/RemoteConfig/RemoteConfigUtils.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -15,6 +16,12 @@ REGISTER_ASSET(GameSettings, Asset);
 REGISTER_ENUM(InputModuleType, {"Drag", 0}, {"Tap", 1});
 
 namespace {
+
+/// The most goods of one count that a table lays out; the busiest designer value is far below it. More would not
+/// fit, and a huge count could exhaust memory before the level starts.
+constexpr int32_t MostGoods = 100;
+/// The most parts of one visit, kinds (and so boxes) of one sorting, or faces of one cheer.
+constexpr int32_t MostParts = 10;
 
 /// The truncating remainder, with x mod 0 = x and x mod -1 = 0.
 int64_t ScheduleMod(int64_t x, int64_t period) {
@@ -137,6 +144,74 @@ GameSettings& GameSettings::RequireInstance() {
     if (GameSettings* settings = Instance())
         return *settings;
     throw std::logic_error("content has no \"GameSettings\" settings asset");
+}
+
+void GameSettings::ApplyRemoteConfig(std::string_view json) {
+    struct Count {
+        std::string_view name;
+        int32_t GameSettings::*value;
+        int32_t most;
+    };
+    struct Range {
+        std::string_view name;
+        IntRange GameSettings::*value;
+        int32_t most;
+    };
+    static constexpr Count Counts[] = {
+        {"_emojiPositiveCount", &GameSettings::_emojiPositiveCount, MostParts},
+        {"_boxPairsItems", &GameSettings::_boxPairsItems, MostGoods},
+        {"_burgerMaxItemsTotal", &GameSettings::_burgerMaxItemsTotal, MostGoods},
+        {"_burgerRandomItems", &GameSettings::_burgerRandomItems, MostGoods},
+        {"_trashBurgerMaxItemsTotal", &GameSettings::_trashBurgerMaxItemsTotal, MostGoods},
+        {"_trashBurgerRandomItems", &GameSettings::_trashBurgerRandomItems, MostGoods},
+        {"_brewRandomItems", &GameSettings::_brewRandomItems, MostGoods},
+        {"_brewMaxItemsTotal", &GameSettings::_brewMaxItemsTotal, MostGoods},
+        {"_juiceMaxItemsTotal", &GameSettings::_juiceMaxItemsTotal, MostGoods},
+        {"_totalItemsOnScalesTable", &GameSettings::_totalItemsOnScalesTable, MostGoods},
+        {"_trashRoomItems", &GameSettings::_trashRoomItems, MostGoods},
+        {"_candyShovelTotal", &GameSettings::_candyShovelTotal, MostGoods},
+    };
+    static constexpr Range Ranges[] = {
+        {"_mainTargetsInComplex", &GameSettings::_mainTargetsInComplex, MostParts},
+        {"_boxesInRandomOrder", &GameSettings::_boxesInRandomOrder, MostParts},
+        {"_sortingItemsMultiplier", &GameSettings::_sortingItemsMultiplier, MostGoods},
+        {"_brewRandomElixirs", &GameSettings::_brewRandomElixirs, MostGoods},
+        {"_brewItemsInType", &GameSettings::_brewItemsInType, MostGoods},
+        {"_juiceRandomItems", &GameSettings::_juiceRandomItems, MostGoods},
+        {"_juiceItemsInType", &GameSettings::_juiceItemsInType, MostGoods},
+        {"_drinksTypes", &GameSettings::_drinksTypes, MostGoods},
+        {"_drinksMultiplication", &GameSettings::_drinksMultiplication, MostGoods},
+        {"_sortingMultiplicationForTwo", &GameSettings::_sortingMultiplicationForTwo, MostGoods},
+        {"_sortingMultiplicationForThree", &GameSettings::_sortingMultiplicationForThree, MostGoods},
+        {"_sortingMultiplicationForFour", &GameSettings::_sortingMultiplicationForFour, MostGoods},
+        {"_insectsSortingCount", &GameSettings::_insectsSortingCount, MostGoods},
+    };
+    std::vector<int32_t> counts;
+    for (const Count& count : Counts)
+        counts.push_back(this->*count.value);
+    std::vector<IntRange> ranges;
+    for (const Range& range : Ranges)
+        ranges.push_back(this->*range.value);
+
+    ZorvTools::RemoteConfigUtils::ApplyRemoteConfig(*this, json);
+
+    for (size_t i = 0; i < std::size(Counts); ++i) {
+        int32_t& value = this->*Counts[i].value;
+        if (value <= Counts[i].most)
+            continue;
+        Log::Error("[GameSettings] The remote {} of {} is more than the game can lay out (at most {}); it stays {}.",
+                   Counts[i].name, value, Counts[i].most, counts[i]);
+        value = counts[i];
+    }
+    for (size_t i = 0; i < std::size(Ranges); ++i) {
+        IntRange& value = this->*Ranges[i].value;
+        if (std::max(value.x, value.y) <= Ranges[i].most)
+            continue;
+        Log::Error("[GameSettings] The remote {} of {}..{} is more than the game can lay out (at most {}); it stays "
+                   "{}..{}.",
+                   Ranges[i].name, value.x, value.y, Ranges[i].most, ranges[i].x, ranges[i].y);
+        value = ranges[i];
+    }
 }
 
 Guid GameSettings::ParseItemGuid(const std::string& text) {
