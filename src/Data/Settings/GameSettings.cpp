@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 REGISTER_ASSET(GameSettings, Asset);
 REGISTER_ENUM(InputModuleType, {"Drag", 0}, {"Tap", 1});
@@ -22,6 +24,51 @@ namespace {
 constexpr int32_t MostGoods = 100;
 /// The most parts of one visit, kinds (and so boxes) of one sorting, or faces of one cheer.
 constexpr int32_t MostParts = 10;
+
+/// A remote count, or range of counts, that sizes what the game lays out, with the most it can.
+template <class Value>
+struct Bounded {
+    std::string_view name;
+    Value GameSettings::*value;
+    int32_t most;
+};
+
+int32_t Largest(int32_t count) {
+    return count;
+}
+
+int32_t Largest(const IntRange& range) {
+    return std::max(range.x, range.y);
+}
+
+std::string Shown(int32_t count) {
+    return fmt::format("{}", count);
+}
+
+std::string Shown(const IntRange& range) {
+    return fmt::format("{}..{}", range.x, range.y);
+}
+
+template <class Value, size_t N>
+std::vector<Value> ValuesOf(const GameSettings& settings, const Bounded<Value> (&rows)[N]) {
+    std::vector<Value> values;
+    for (const Bounded<Value>& row : rows)
+        values.push_back(settings.*row.value);
+    return values;
+}
+
+/// Puts back the value from before of each row whose new value is more than the game can lay out.
+template <class Value, size_t N>
+void KeepWithin(GameSettings& settings, const Bounded<Value> (&rows)[N], const std::vector<Value>& before) {
+    for (size_t i = 0; i < N; ++i) {
+        Value& value = settings.*rows[i].value;
+        if (Largest(value) <= rows[i].most)
+            continue;
+        Log::Error("[GameSettings] The remote {} of {} is more than the game can lay out (at most {}); it stays {}.",
+                   rows[i].name, Shown(value), rows[i].most, Shown(before[i]));
+        value = before[i];
+    }
+}
 
 /// The truncating remainder, with x mod 0 = x and x mod -1 = 0.
 int64_t ScheduleMod(int64_t x, int64_t period) {
@@ -147,17 +194,7 @@ GameSettings& GameSettings::RequireInstance() {
 }
 
 void GameSettings::ApplyRemoteConfig(std::string_view json) {
-    struct Count {
-        std::string_view name;
-        int32_t GameSettings::*value;
-        int32_t most;
-    };
-    struct Range {
-        std::string_view name;
-        IntRange GameSettings::*value;
-        int32_t most;
-    };
-    static constexpr Count Counts[] = {
+    static constexpr Bounded<int32_t> Counts[] = {
         {"_emojiPositiveCount", &GameSettings::_emojiPositiveCount, MostParts},
         {"_boxPairsItems", &GameSettings::_boxPairsItems, MostGoods},
         {"_burgerMaxItemsTotal", &GameSettings::_burgerMaxItemsTotal, MostGoods},
@@ -171,7 +208,7 @@ void GameSettings::ApplyRemoteConfig(std::string_view json) {
         {"_trashRoomItems", &GameSettings::_trashRoomItems, MostGoods},
         {"_candyShovelTotal", &GameSettings::_candyShovelTotal, MostGoods},
     };
-    static constexpr Range Ranges[] = {
+    static constexpr Bounded<IntRange> Ranges[] = {
         {"_mainTargetsInComplex", &GameSettings::_mainTargetsInComplex, MostParts},
         {"_boxesInRandomOrder", &GameSettings::_boxesInRandomOrder, MostParts},
         {"_sortingItemsMultiplier", &GameSettings::_sortingItemsMultiplier, MostGoods},
@@ -186,32 +223,11 @@ void GameSettings::ApplyRemoteConfig(std::string_view json) {
         {"_sortingMultiplicationForFour", &GameSettings::_sortingMultiplicationForFour, MostGoods},
         {"_insectsSortingCount", &GameSettings::_insectsSortingCount, MostGoods},
     };
-    std::vector<int32_t> counts;
-    for (const Count& count : Counts)
-        counts.push_back(this->*count.value);
-    std::vector<IntRange> ranges;
-    for (const Range& range : Ranges)
-        ranges.push_back(this->*range.value);
-
+    const std::vector<int32_t> counts = ValuesOf(*this, Counts);
+    const std::vector<IntRange> ranges = ValuesOf(*this, Ranges);
     ZorvTools::RemoteConfigUtils::ApplyRemoteConfig(*this, json);
-
-    for (size_t i = 0; i < std::size(Counts); ++i) {
-        int32_t& value = this->*Counts[i].value;
-        if (value <= Counts[i].most)
-            continue;
-        Log::Error("[GameSettings] The remote {} of {} is more than the game can lay out (at most {}); it stays {}.",
-                   Counts[i].name, value, Counts[i].most, counts[i]);
-        value = counts[i];
-    }
-    for (size_t i = 0; i < std::size(Ranges); ++i) {
-        IntRange& value = this->*Ranges[i].value;
-        if (std::max(value.x, value.y) <= Ranges[i].most)
-            continue;
-        Log::Error("[GameSettings] The remote {} of {}..{} is more than the game can lay out (at most {}); it stays "
-                   "{}..{}.",
-                   Ranges[i].name, value.x, value.y, Ranges[i].most, ranges[i].x, ranges[i].y);
-        value = ranges[i];
-    }
+    KeepWithin(*this, Counts, counts);
+    KeepWithin(*this, Ranges, ranges);
 }
 
 Guid GameSettings::ParseItemGuid(const std::string& text) {
