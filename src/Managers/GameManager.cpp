@@ -821,8 +821,7 @@ void GameManager::ShowWellDone(std::function<void()> callback) {
                     table->UnlinkItems(done->CollectedItems());
                 self->_finishedOrders.push_back(done);
                 done->GetTransform().SetParent(&self->_tableManager->GetTransform(), false);
-                done->GetTransform().SetLocalPosition(
-                    {-5.0f, FinishedBoxHeight, -FinishedBoxStep * float(self->_finishedOrders.size()) - 3.5f});
+                done->GetTransform().SetLocalPosition(FinishedBoxPlace(self->_finishedOrders.size()));
             }
             self->_boxForCustomer = nullptr;
             if (callback)
