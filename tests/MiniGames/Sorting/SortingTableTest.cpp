@@ -262,6 +262,30 @@ TEST_F(SortingTableTest, AGoodLetGoOverItsCrateKeepsTheCratesSizeInsteadOfRegrow
     EXPECT_NEAR(apple->GetTransform().LossyScale().x, tableScale * crate.CollectiblesScale(), 0.05f);
 }
 
+TEST_F(SortingTableTest, AGoodThatSettlesInAFullCrateIsThrownBackOntoTheCloth) {
+    SortingTable& table = NewTable();
+    table.InitWith(Goods({"Apple", "Banana"}), 0);
+    table.GenerateItems({});
+    StepSeconds(2);
+    TargetBox& full = *table.CustomBoxes().front();
+    full.CompleteCollection();
+    Item* banana = nullptr;
+    for (const Ref<Item>& good : table.Items())
+        if (good->Id() == table.CustomBoxes().back()->TargetItems().front()->Id())
+            banana = good.Get();
+    ASSERT_NE(banana, nullptr);
+    const Vector3 crate = full.GetTransform().Position();
+    banana->GetRigidbody()->SetVelocity(Vector3(0));
+    banana->GetTransform().SetPosition(crate + Vector3(0, 0.5f, 0));
+    StepSeconds(3);
+
+    const Vector3 at = banana->GetTransform().Position();
+    EXPECT_FALSE(banana->IsCollected());
+    EXPECT_GT(std::max(std::abs(at.x - crate.x), std::abs(at.z - crate.z)), 0.8f)
+        << "the good still lies in the full crate, out of every finger's reach";
+    EXPECT_GT(at.y, crate.y - 0.1f) << "it was thrown off the counter";
+}
+
 TEST_F(SortingTableTest, TheCratePullsGoodsDownAsWellAsIn) {
     SortingTable& table = NewTable();
     table.InitWith(Goods({"Apple", "Banana"}), 0);
