@@ -33,12 +33,6 @@ bool BlenderStrategy::Blend(Hands& hands) {
         hands.Wait(SettleFrames);
         return true;
     }
-    if (blender->covered) {
-        // Nothing shows of the button: a tap on the good over it knocks that good towards the camera, out of the way.
-        hands.Tap(*button);
-        hands.Wait(SettleFrames);
-        return true;
-    }
     const float seconds = std::max(AimedFill - blender->fill, 0.0f) / blender->fillPerSecond;
     const int hold = std::max(int(std::ceil(seconds * 60)) + SpinUpFrames, Hands::TapFrames);
     hands.Drag(*button, *button, 1, hold);
