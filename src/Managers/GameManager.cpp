@@ -27,7 +27,6 @@
 #include "Framework/Analytics/AnalyticsHelper.h"
 #include "Framework/FrameRate/TargetFrameRateExtensions.h"
 #include "Framework/GameData/ZorvSaveData.h"
-#include "Framework/RemoteConfig/RemoteConfigUtils.h"
 #include "Framework/UI/ITransitShadow.h"
 #include "Framework/UI/UiScreenLayout.h"
 #include "Framework/Vibrations/VibrationManager.h"
@@ -197,7 +196,7 @@ void GameManager::CancelPendingSteps() {
 
 Routine GameManager::Initialize(ZorvTools::AppSimpleSplashOptions) {
     GameSettings& settings = GameSettings::RequireInstance();
-    ZorvTools::RemoteConfigUtils::ApplyRemoteConfig(settings, PublisherSdk::Current().GameConfig().RemoteConfigJson);
+    settings.ApplyRemoteConfig(PublisherSdk::Current().GameConfig().RemoteConfigJson);
 
     auto builder = Pallix::AppHost::CreateDefault();
     ZorvTools::TargetFrameRateExtensions::SetTargetFrameRate(*builder, settings.GetTargetFrameRateMode());
