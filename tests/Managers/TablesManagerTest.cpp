@@ -1,4 +1,7 @@
 #include "Engine/Content/Resources.h"
+#include "Engine/Math/Plane.h"
+#include "Engine/Math/Ray.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GameScreen.h"
 #include "Engine/Scene/SceneObject.h"
@@ -197,6 +200,39 @@ TEST_F(TablesManagerInputTest, ATableWithoutMarkersGetsTheBoundsOfAFreshLoadAfte
           std::pair(again.TopRight(), fresh.TopRight()), std::pair(again.BottomRight(), fresh.BottomRight())})
         EXPECT_LT(Distance(now, before), 1e-3f) << now.x << ", " << now.y << ", " << now.z;
     EXPECT_NEAR(ceilingHeight(), freshCeiling, 1e-3f) << "throws meet the same ceiling as on the first visit";
+}
+
+TEST_F(TablesManagerInputTest, AGoodCarriedToTheTopOfTheScreenStaysOnTheCounterShortOfItsFarWall) {
+    QyInputManager& input = SceneObject::Create("DragInput").AddComponent<QyInputManager>();
+    SingleViewRoom& room = SceneObject::Create("Room").AddComponent<SingleViewRoom>();
+    SetFields(*tablesManager, R"({"_room": 0})", {&room});
+    struct Row {
+        Setting setting;
+        const char* farWall;
+        float dragPlaneHeight; ///< where the kind's level carries its goods
+    };
+    // A good let go past the far wall falls behind the counter, out of sight and reach, and its box never fills.
+    const Row rows[] = {{Setting::BaseBoxes, "BackWall", 7.5f}, {Setting::Sorting, "FarRail", 9.0f}};
+    for (const Row& row : rows) {
+        tablesManager->InitTable(row.setting, false);
+        const Table& table = *tablesManager->GetTable();
+        input.SetDragPlaneShift(row.dragPlaneHeight);
+        const Transform& wall = *table.GetTransform().Find(row.farWall);
+        const float wallNearFace =
+            wall.LocalPosition().x - wall.Owner().GetComponent<BoxCollider>()->Size().x / 2 * wall.LocalScale().x;
+        ASSERT_EQ(input.DragBounds().size(), 4u);
+        // The finger pulled up past the top of the outline is held on its top edge, at either end and between.
+        const Vector3 topLeft = input.DragBounds()[0];
+        const Vector3 topRight = input.DragBounds()[3];
+        for (float along : {0.0f, 0.5f, 1.0f}) {
+            const Vector3 screen = topLeft + (topRight - topLeft) * along;
+            const Ray ray = table.GameplayCamera()->ScreenRay(Vector2(screen));
+            const std::optional<float> distance = input.ItemsDragPlane().Raycast(ray);
+            ASSERT_TRUE(distance) << row.farWall;
+            const Vector3 held = table.GetTransform().InverseTransformPoint(ray.GetPoint(*distance));
+            EXPECT_LT(held.x, wallNearFace - 0.4f) << row.farWall << " at " << along;
+        }
+    }
 }
 
 } // namespace

@@ -331,7 +331,16 @@ std::optional<PlaytestBlender> PlaytestView::Blender() {
     Item* button = box->Button();
     Camera* camera = PlayCamera();
     if (button && camera && button->Owner().ActiveInHierarchy())
-        blender.button = PointOf(button->GetTransform().Position(), *camera);
+        if ((blender.button = PointOf(button->GetTransform().Position(), *camera))) {
+            // A good left lying in front of the button takes the finger: what shows of the button is pressed instead.
+            if (!IsTouchable(*button, *blender.button, *camera))
+                for (Vector2 offset : PeekOffsets)
+                    if (Vector2 peek = *blender.button + offset;
+                        OnScreen(peek) && IsTouchable(*button, peek, *camera)) {
+                        blender.button = peek;
+                        break;
+                    }
+        }
     if (const Collider* mouth = box->Trigger(); mouth && camera) {
         // Where a held fruit hangs right over the jar: its middle at the height the drag carries goods.
         Vector3 over = mouth->GetTransform().Position();

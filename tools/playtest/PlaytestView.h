@@ -96,7 +96,7 @@ struct PlaytestBlender {
     float fill = 0; ///< how full the jar is, 0..1
     float fillPerSecond = 0; ///< how fast it fills at full speed
     float speed = 0; ///< the motor's speed, 0..1
-    std::optional<Vector2> button; ///< where its button shows
+    std::optional<Vector2> button; ///< where its button shows, on a part that no good in front of it hides if any
     std::optional<Vector2> mouth; ///< where the mouth of its jar shows, over which fruits are let go
 };
 

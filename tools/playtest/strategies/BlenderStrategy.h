@@ -7,7 +7,7 @@
 /// The juice bar: first the wanted fruits go into the blender (by tapping, a few before looking again; by
 /// dragging, one at a time over the mouth of its jar). Then, once the close-up has settled, the player holds the
 /// blender's button for as long as the jar needs to pass the finishing fill, lets go, and looks again when the motor
-/// has run down.
+/// has run down. When a fruit left on the counter hides the middle of the button, it presses the part that shows.
 class BlenderStrategy : public LevelStrategy {
 public:
     /// Fruits tapped before looking again.
