@@ -167,6 +167,14 @@ int PlaytestRun::Play() {
                                item->Owner().Layer(), good.touchable ? "" : ", covered",
                                body && body->IsKinematic() ? ", kinematic" : "");
                 }
+            if (const std::optional<PlaytestBlender> blender = PlaytestView::Blender())
+                fmt::print("  blender: {}, fill {:.2f} at {:.2f} a second, motor at {:.2f}, button {}\n",
+                           blender->done       ? "done"
+                           : blender->blending ? "blending"
+                                               : "collecting",
+                           blender->fill, blender->fillPerSecond, blender->speed,
+                           blender->button ? fmt::format("at ({:.0f}, {:.0f})", blender->button->x, blender->button->y)
+                                           : std::string("not on screen"));
             break;
         }
     }
