@@ -59,10 +59,31 @@ def layer_violation(own_folder, target_folder):
     return None
 
 
-def check_file(src, path):
+def includers_of_private_headers(src, paths):
+    """For each Engine header, the files of src/ that include it by its rooted name."""
+    includers = {}
+    for path in paths:
+        with open(path, encoding="utf-8", errors="replace") as text:
+            for line in text:
+                match = INCLUDE.match(line)
+                if match and match.group(1) == '"' and match.group(2).startswith("Engine/"):
+                    includers.setdefault(match.group(2), []).append(os.path.relpath(path, src))
+    return includers
+
+
+def private_header(relative, includers):
+    """An Engine header that only Engine source files include may itself include the libraries behind the engine:
+    no header that the game sees reaches them through it."""
+    if not (relative.startswith("Engine" + os.sep) and relative.endswith(".h")):
+        return False
+    users = includers.get(relative.replace(os.sep, "/"), [])
+    return all(user.startswith("Engine" + os.sep) and user.endswith(".cpp") for user in users)
+
+
+def check_file(src, path, includers):
     relative = os.path.relpath(path, src)
     own_folder = relative.split(os.sep)[0]
-    inside_engine_source = own_folder == "Engine" and path.endswith(".cpp")
+    inside_engine_source = own_folder == "Engine" and (path.endswith(".cpp") or private_header(relative, includers))
     problems = []
     with open(path, encoding="utf-8", errors="replace") as text:
         for number, line in enumerate(text, 1):
@@ -85,11 +106,16 @@ def main():
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     root = os.path.abspath(parser.parse_args().root)
     src = os.path.join(root, "src")
+    paths = [
+        os.path.join(folder, name)
+        for folder, _, files in sorted(os.walk(src))
+        for name in sorted(files)
+        if name.endswith(SOURCE_SUFFIXES)
+    ]
+    includers = includers_of_private_headers(src, paths)
     problems = []
-    for folder, _, files in sorted(os.walk(src)):
-        for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
-                problems += check_file(src, os.path.join(folder, name))
+    for path in paths:
+        problems += check_file(src, path, includers)
     for relative, number, reason in problems:
         print(f"src/{relative}:{number}: {reason}")
     if problems:

@@ -67,6 +67,8 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
     // A game started from its build folder reads the content it was built from.
     Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
     Log::OpenFile(_folder.File("quillory.log"));
+    if (const std::optional<std::string>& failure = _folder.WriteFailure())
+        Log::Error("{}; the game plays on, but progress is not saved until the folder can be written", *failure);
     StoredSettings::SetCurrent(std::make_unique<StoredSettings>(_folder.Path()));
     Random::Seed(options.seed.value_or(std::random_device()()));
     _world = std::make_unique<World>();

@@ -26,7 +26,8 @@ struct GameOptions {
 /// The window, when there is one, belongs to the caller.
 class Game {
 public:
-    /// Opens the player's folder; throws DataFolderError naming it when it cannot be used.
+    /// Opens the player's folder; throws DataFolderError naming it when it cannot be used. A folder that cannot be
+    /// written is logged and played in without saving.
     explicit Game(const GameOptions& options);
     ~Game();
 

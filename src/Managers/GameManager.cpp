@@ -27,7 +27,6 @@
 #include "Framework/Analytics/AnalyticsHelper.h"
 #include "Framework/FrameRate/TargetFrameRateExtensions.h"
 #include "Framework/GameData/ZorvSaveData.h"
-#include "Framework/RemoteConfig/RemoteConfigUtils.h"
 #include "Framework/UI/ITransitShadow.h"
 #include "Framework/UI/UiScreenLayout.h"
 #include "Framework/Vibrations/VibrationManager.h"
@@ -197,7 +196,7 @@ void GameManager::CancelPendingSteps() {
 
 Routine GameManager::Initialize(ZorvTools::AppSimpleSplashOptions) {
     GameSettings& settings = GameSettings::RequireInstance();
-    ZorvTools::RemoteConfigUtils::ApplyRemoteConfig(settings, PublisherSdk::Current().GameConfig().RemoteConfigJson);
+    settings.ApplyRemoteConfig(PublisherSdk::Current().GameConfig().RemoteConfigJson);
 
     auto builder = Pallix::AppHost::CreateDefault();
     ZorvTools::TargetFrameRateExtensions::SetTargetFrameRate(*builder, settings.GetTargetFrameRateMode());
@@ -822,8 +821,7 @@ void GameManager::ShowWellDone(std::function<void()> callback) {
                     table->UnlinkItems(done->CollectedItems());
                 self->_finishedOrders.push_back(done);
                 done->GetTransform().SetParent(&self->_tableManager->GetTransform(), false);
-                done->GetTransform().SetLocalPosition(
-                    {-5.0f, FinishedBoxHeight, -FinishedBoxStep * float(self->_finishedOrders.size()) - 3.5f});
+                done->GetTransform().SetLocalPosition(FinishedBoxPlace(self->_finishedOrders.size()));
             }
             self->_boxForCustomer = nullptr;
             if (callback)

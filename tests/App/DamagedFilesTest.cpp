@@ -128,6 +128,13 @@ TEST_F(DamagedFilesTest, TheGameStartsAndPlaysOnWithWhatItCouldReadOrTheDefaults
          {},
          {},
          {7, 750}},
+        {"counters at the top of 32 bits; remote counts beyond what the game can lay out",
+         StoredSave(R"({"IsFirstLoad":false,"CurrentLevel":2147483647,"CompletedCommonLevels":2147483647,)"
+                    R"("DataVersion":2})"),
+         R"({"_boxPairsItems": 2000000000, "_mainTargetsInComplex": {"x": 2, "y": 2147483647}})",
+         {},
+         {"_boxPairsItems of", "_mainTargetsInComplex of"},
+         {1'000'000'000, 750}},
         {"currencies of the wrong kind",
          StoredSave(std::nullopt, R"({"_currencies":["lots",1e300]})"),
          {},

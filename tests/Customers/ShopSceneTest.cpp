@@ -75,8 +75,7 @@ protected:
 
 TEST_F(ShopSceneTest, AFinishedOrderWaitsOnTheCounterTopInTheCustomerView) {
     ASSERT_NE(camera, nullptr);
-    Vector3 first = Anchor("TablesPlace/Tables")
-                        .TransformPoint({-5.0f, GameManager::FinishedBoxHeight, -GameManager::FinishedBoxStep - 3.5f});
+    Vector3 first = Anchor("TablesPlace/Tables").TransformPoint(GameManager::FinishedBoxPlace(1));
     EXPECT_NEAR(first.y, CounterTop, 0.01f) << "it stands on the counter, not inside it";
     ExpectInView(first, "the first finished order");
 }

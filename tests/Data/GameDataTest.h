@@ -8,7 +8,6 @@
 #include "Engine/System/StoredSettings.h"
 #include "Engine/System/TempFolder.h"
 #include "FakeCatalogue.h"
-#include "Framework/RemoteConfig/RemoteConfigUtils.h"
 #include "Support/StrictLogTest.h"
 
 #include <memory>
@@ -46,7 +45,7 @@ protected:
         ASSERT_EQ(error, "") << json;
     }
     /// Writes remote values over the loaded settings, as the start-up does.
-    void Remote(std::string_view json) { ZorvTools::RemoteConfigUtils::ApplyRemoteConfig(Settings(), json); }
+    void Remote(std::string_view json) { Settings().ApplyRemoteConfig(json); }
     /// Stores a saved game state before the record is first used.
     static void Stored(std::string_view json) { StoredSettings::Current().SetString("GameSaveData", json); }
     static std::string Stored() { return StoredSettings::Current().GetString("GameSaveData"); }

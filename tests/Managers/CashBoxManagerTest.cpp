@@ -7,12 +7,16 @@
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/Text/Text.h"
+#include "Engine/Ui/UiRect.h"
+#include "Framework/Localization/LocalizationHelper.h"
 #include "Items/Actions/CollectAction.h"
 #include "Items/InputModules/OptionalTapInvoker.h"
 #include "Managers/CashBoxScreen.h"
 #include "MiniGames/CashBox/CashBoxTable.h"
 #include "MiniGames/CashBox/CashTargetBox.h"
 #include "MiniGames/Support/ShopWorld.h"
+#include "Platform/Publisher/PublisherSdk.h"
+#include "Platform/Publisher/TextTable.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,9 @@ namespace {
 class CashBoxManagerTest : public ShopWorld {
 protected:
     CashBoxManagerTest() {
+        // The display's captions come from the game's texts.
+        PublisherSdk::Install(world, {}).SetTexts(TextTable::FromJson(Resources::ReadText("texts/en"), "texts/en"));
+        SceneObject::Create("Localization").AddComponent<LocalizationHelper>();
         cashBox = Resources::Instantiate("CashBox").GetComponent<CashBoxManager>();
         Step();
         cashBox->TargetCompleted.Add(&*cashBox, [this](int extra) { completions.push_back(extra); });
@@ -127,6 +134,23 @@ TEST_F(CashBoxManagerTest, EveryNoteTheDishAndTheDisplayAreInTheMoneyTablesView)
         expectInView(note->GetTransform().Position(), note->Name());
     expectInView(cashBox->Box()->GetTransform().Position(), "the dish");
     expectInView(cashBox->GetTransform().Find("Register/Display")->Position(), "the display");
+}
+
+TEST_F(CashBoxManagerTest, TheChangeOnTheDisplayFacesTheCashierUprightAndLarge) {
+    const Camera& camera = *cashBox->Table()->GameplayCamera();
+    const Transform& display = *cashBox->GetTransform().Find("Register/Display");
+    const Vector3 toDisplay = glm::normalize(display.Position() - camera.Position());
+    EXPECT_GT(glm::dot(display.Forward(), toDisplay), 0.8f) << "a canvas is read looking along its forward";
+    const auto& change = dynamic_cast<const UiRect&>(*cashBox->GetTransform().Find("Register/Display/Change"));
+    const std::array<Vector3, 4> corners = change.WorldCorners();
+    const Vector3 bottomLeft = camera.WorldToScreen(corners[0]);
+    const Vector3 bottomRight = camera.WorldToScreen(corners[1]);
+    const Vector3 topLeft = camera.WorldToScreen(corners[3]);
+    EXPECT_GT(bottomRight.x - bottomLeft.x, 0) << "not mirrored";
+    EXPECT_GT(topLeft.y - bottomLeft.y, 0) << "not upside down";
+    const float pixelsPerUnit = (topLeft.y - bottomLeft.y) / change.Size().y;
+    const float letters = pixelsPerUnit * change.Owner().GetComponent<Text>()->FontSize();
+    EXPECT_GE(letters, 50.0f) << "the change is read at a glance";
 }
 
 TEST_F(CashBoxManagerTest, TheSettledNotesLieWhollyInViewOnTheDrawersFloorAndClearOfTheRegister) {

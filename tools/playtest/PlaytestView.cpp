@@ -467,7 +467,8 @@ std::vector<PlaytestNote> PlaytestView::Notes() {
         Item* note = entry.Get();
         if (!note || note->IsCollected() || !note->Owner().ActiveInHierarchy())
             continue;
-        if (std::optional<Vector2> point = PointOf(note->GetTransform().Position(), *camera))
+        if (std::optional<Vector2> point = PointOf(note->GetTransform().Position(), *camera);
+            point && IsTouchable(*note, *point, *camera))
             notes.push_back({entry, CashTargetBox::ValueOf(*note), *point});
     }
     return notes;

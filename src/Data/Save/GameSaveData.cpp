@@ -11,8 +11,22 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace {
+
+/// Beyond any player's progress, and far enough below the 32-bit limit that counting on from it never overflows.
+constexpr int32_t MostCounted = 1'000'000'000;
+
+/// Brings a saved counter that no play can reach (a damaged or edited save) back within least..MostCounted.
+void KeepCounted(std::string_view name, int32_t& count, int32_t least = 0) {
+    const int32_t bounded = std::clamp(count, least, MostCounted);
+    if (bounded == count)
+        return;
+    Log::Warning("[GameSaveData] The saved {} {} is outside {}..{}; it is read as {}.", name, count, least, MostCounted,
+                 bounded);
+    count = bounded;
+}
 
 int Saturate(int64_t value) {
     return int(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -86,6 +100,20 @@ void GameSaveData::Describe(Fields<GameSaveData>& fields) {
 
 void GameSaveData::OnAfterLoad() {
     GameDataSingleton::OnAfterLoad();
+
+    KeepCounted("CurrentLevel", _currentLevel);
+    KeepCounted("CurrentDay", _currentDay);
+    KeepCounted("CompletedCommonLevels", _completedCommonLevels);
+    KeepCounted("BonusDealLastLevel", _bonusDealLastLevel, -1);
+    KeepCounted("VipLevelsPassed", _vipLevelsPassed);
+    KeepCounted("VipLevelsPlayed", _vipLevelsPlayed);
+    KeepCounted("VipRewardsProcessed", _vipRewardsProcessed);
+    KeepCounted("CompletedSortingLevels", _completedSortingLevels);
+    KeepCounted("IceCreamPlayedCount", _iceCreamPlayedCount);
+    KeepCounted("SortingPlayedCount", _sortingPlayedCount);
+    KeepCounted("DonutsPlayedCount", _donutsPlayedCount);
+    for (int32_t& step : _currentCostStep)
+        KeepCounted("_currentCostStep", step);
 
     std::vector<Guid> purchased;
     for (const Guid& id : _recentlyPurchasedItems)

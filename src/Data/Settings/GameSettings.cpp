@@ -6,15 +6,69 @@
 #include "Data/Save/GameSaveData.h"
 #include "Engine/Content/AssetType.h"
 #include "Engine/System/Log.h"
+#include "Framework/RemoteConfig/RemoteConfigUtils.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 REGISTER_ASSET(GameSettings, Asset);
 REGISTER_ENUM(InputModuleType, {"Drag", 0}, {"Tap", 1});
 
 namespace {
+
+/// The most goods of one count that a table lays out; the busiest designer value is far below it. More would not
+/// fit, and a huge count could exhaust memory before the level starts.
+constexpr int32_t MostGoods = 100;
+/// The most parts of one visit, kinds (and so boxes) of one sorting, or faces of one cheer.
+constexpr int32_t MostParts = 10;
+
+/// A remote count, or range of counts, that sizes what the game lays out, with the most it can.
+template <class Value>
+struct Bounded {
+    std::string_view name;
+    Value GameSettings::*value;
+    int32_t most;
+};
+
+int32_t Largest(int32_t count) {
+    return count;
+}
+
+int32_t Largest(const IntRange& range) {
+    return std::max(range.x, range.y);
+}
+
+std::string Shown(int32_t count) {
+    return fmt::format("{}", count);
+}
+
+std::string Shown(const IntRange& range) {
+    return fmt::format("{}..{}", range.x, range.y);
+}
+
+template <class Value, size_t N>
+std::vector<Value> ValuesOf(const GameSettings& settings, const Bounded<Value> (&rows)[N]) {
+    std::vector<Value> values;
+    for (const Bounded<Value>& row : rows)
+        values.push_back(settings.*row.value);
+    return values;
+}
+
+/// Puts back the value from before of each row whose new value is more than the game can lay out.
+template <class Value, size_t N>
+void KeepWithin(GameSettings& settings, const Bounded<Value> (&rows)[N], const std::vector<Value>& before) {
+    for (size_t i = 0; i < N; ++i) {
+        Value& value = settings.*rows[i].value;
+        if (Largest(value) <= rows[i].most)
+            continue;
+        Log::Error("[GameSettings] The remote {} of {} is more than the game can lay out (at most {}); it stays {}.",
+                   rows[i].name, Shown(value), rows[i].most, Shown(before[i]));
+        value = before[i];
+    }
+}
 
 /// The truncating remainder, with x mod 0 = x and x mod -1 = 0.
 int64_t ScheduleMod(int64_t x, int64_t period) {
@@ -137,6 +191,43 @@ GameSettings& GameSettings::RequireInstance() {
     if (GameSettings* settings = Instance())
         return *settings;
     throw std::logic_error("content has no \"GameSettings\" settings asset");
+}
+
+void GameSettings::ApplyRemoteConfig(std::string_view json) {
+    static constexpr Bounded<int32_t> Counts[] = {
+        {"_emojiPositiveCount", &GameSettings::_emojiPositiveCount, MostParts},
+        {"_boxPairsItems", &GameSettings::_boxPairsItems, MostGoods},
+        {"_burgerMaxItemsTotal", &GameSettings::_burgerMaxItemsTotal, MostGoods},
+        {"_burgerRandomItems", &GameSettings::_burgerRandomItems, MostGoods},
+        {"_trashBurgerMaxItemsTotal", &GameSettings::_trashBurgerMaxItemsTotal, MostGoods},
+        {"_trashBurgerRandomItems", &GameSettings::_trashBurgerRandomItems, MostGoods},
+        {"_brewRandomItems", &GameSettings::_brewRandomItems, MostGoods},
+        {"_brewMaxItemsTotal", &GameSettings::_brewMaxItemsTotal, MostGoods},
+        {"_juiceMaxItemsTotal", &GameSettings::_juiceMaxItemsTotal, MostGoods},
+        {"_totalItemsOnScalesTable", &GameSettings::_totalItemsOnScalesTable, MostGoods},
+        {"_trashRoomItems", &GameSettings::_trashRoomItems, MostGoods},
+        {"_candyShovelTotal", &GameSettings::_candyShovelTotal, MostGoods},
+    };
+    static constexpr Bounded<IntRange> Ranges[] = {
+        {"_mainTargetsInComplex", &GameSettings::_mainTargetsInComplex, MostParts},
+        {"_boxesInRandomOrder", &GameSettings::_boxesInRandomOrder, MostParts},
+        {"_sortingItemsMultiplier", &GameSettings::_sortingItemsMultiplier, MostGoods},
+        {"_brewRandomElixirs", &GameSettings::_brewRandomElixirs, MostGoods},
+        {"_brewItemsInType", &GameSettings::_brewItemsInType, MostGoods},
+        {"_juiceRandomItems", &GameSettings::_juiceRandomItems, MostGoods},
+        {"_juiceItemsInType", &GameSettings::_juiceItemsInType, MostGoods},
+        {"_drinksTypes", &GameSettings::_drinksTypes, MostGoods},
+        {"_drinksMultiplication", &GameSettings::_drinksMultiplication, MostGoods},
+        {"_sortingMultiplicationForTwo", &GameSettings::_sortingMultiplicationForTwo, MostGoods},
+        {"_sortingMultiplicationForThree", &GameSettings::_sortingMultiplicationForThree, MostGoods},
+        {"_sortingMultiplicationForFour", &GameSettings::_sortingMultiplicationForFour, MostGoods},
+        {"_insectsSortingCount", &GameSettings::_insectsSortingCount, MostGoods},
+    };
+    const std::vector<int32_t> counts = ValuesOf(*this, Counts);
+    const std::vector<IntRange> ranges = ValuesOf(*this, Ranges);
+    ZorvTools::RemoteConfigUtils::ApplyRemoteConfig(*this, json);
+    KeepWithin(*this, Counts, counts);
+    KeepWithin(*this, Ranges, ranges);
 }
 
 Guid GameSettings::ParseItemGuid(const std::string& text) {

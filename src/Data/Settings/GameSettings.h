@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ICustomersOrderFactory;
@@ -36,6 +37,10 @@ public:
 
     /// The loaded settings; throws std::logic_error when content has no "GameSettings" asset.
     static GameSettings& RequireInstance();
+
+    /// Writes the remote configuration (a JSON object) over the fields it may change. A count of goods, parts or
+    /// boxes beyond what a table or a visit can lay out keeps the value it had, and the refusal is logged.
+    void ApplyRemoteConfig(std::string_view json);
 
     bool LoadCheatSettings() const { return _loadCheatSettings; }
     bool IsAdsSimulationEnabled() const { return _isAdsSimulationEnabled; }

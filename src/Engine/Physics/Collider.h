@@ -87,6 +87,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
 
     Vector3 _center{0};
     bool _isTrigger = false;

@@ -31,7 +31,7 @@ protected:
     PhysicsWorld* GetWorld() const { return _world; }
 
 private:
-    friend class PhysicsWorld;
+    friend class PhysicsJoints;
 
     Ref<Rigidbody> _otherBody;
     Vector3 _pivot{0};

@@ -120,6 +120,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class PhysicsJoints;
 
     void Changed(bool structure = false);
 

@@ -24,7 +24,7 @@ public:
     void SetOtherPivot(Vector3 pivot);
 
 private:
-    friend class PhysicsWorld;
+    friend class PhysicsJoints;
 
     float _stiffness = 10;
     float _damping = 0.2f;

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Camera.h"
 
+#include "Engine/Core/RunState.h"
 #include "Engine/Rendering/GameScreen.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/Transform.h"
@@ -7,9 +8,18 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 REGISTER_COMPONENT(Camera, Component);
 REGISTER_ENUM(Projection, {"Perspective", 0}, {"Orthographic", 1}, {"Matrix", 2});
 REGISTER_ENUM(CameraClear, {"Color", 0}, {"DepthOnly", 1}, {"Nothing", 2});
+
+namespace {
+
+RunStatic<std::vector<Ref<Camera>>> enabled;
+
+} // namespace
 
 void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("_projection", &Camera::_projection);
@@ -135,4 +145,29 @@ Vector3 Camera::WorldToScreen(Vector3 world) const {
 
 Vector3 Camera::ScreenToWorld(Vector3 screen) const {
     return ViewportToWorld({ScreenToViewport(Vector2(screen)), screen.z});
+}
+
+std::optional<float> Camera::PixelsPerUnitAt(Vector3 world) const {
+    Matrix4 projection = ProjectionMatrix();
+    Vector4 clip = projection * (ViewMatrix() * Vector4(world, 1.0f));
+    if (clip.w <= 1e-6f || clip.z < -clip.w)
+        return std::nullopt;
+    return std::abs(projection[1][1]) / clip.w * PixelSize().y * 0.5f;
+}
+
+std::vector<Camera*> Camera::AllEnabled() {
+    std::vector<Camera*> list;
+    for (const Ref<Camera>& camera : *enabled)
+        if (Camera* live = camera.Get(); live && live->IsActiveAndEnabled())
+            list.push_back(live);
+    std::sort(list.begin(), list.end(), [](Camera* a, Camera* b) { return a->InstanceId() < b->InstanceId(); });
+    return list;
+}
+
+void Camera::OnEnable() {
+    enabled->push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(*enabled, [this](const Ref<Camera>& camera) { return camera.Get() == this || !camera; });
 }

@@ -8,6 +8,8 @@
 #include "Engine/Scene/Component.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 /// How a camera maps its space onto the picture.
 enum class Projection { Perspective, Orthographic, Matrix };
@@ -91,6 +93,16 @@ public:
     Vector3 ViewportToWorld(Vector3 viewport) const;
     Vector2 ScreenToViewport(Vector2 screen) const;
     Vector2 ViewportToScreen(Vector2 viewport) const;
+    /// Screen (or target) pixels that one world unit spans at a point, across the view; none when the point is not
+    /// ahead of the near plane.
+    std::optional<float> PixelsPerUnitAt(Vector3 world) const;
+
+    /// Enabled cameras on active objects, in the order of their making.
+    static std::vector<Camera*> AllEnabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Projection _projection = Projection::Perspective;

@@ -172,10 +172,6 @@ int GraphicsDevice::Samples() const {
     return _state->samples;
 }
 
-bool GraphicsDevice::IsOffscreen() const {
-    return _state->offscreen;
-}
-
 void GraphicsDevice::MakeCurrent() {
     _state->MakeCurrent();
 }

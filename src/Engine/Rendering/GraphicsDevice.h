@@ -25,7 +25,6 @@ public:
     void Resize(glm::ivec2 size);
     /// Samples per pixel of the picture: 1, or 4 when multisampled.
     int Samples() const;
-    bool IsOffscreen() const;
     /// Makes the context current on this thread.
     void MakeCurrent();
     /// The GL framebuffer that holds the picture (0 for a window's).

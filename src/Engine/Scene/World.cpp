@@ -475,13 +475,6 @@ bool VisitTree(const SceneObject& object, const std::function<bool(Component&)>&
     return true;
 }
 
-void VisitEverything(const SceneObject& object, const std::function<void(Component&)>& visit) {
-    for (auto& component : object.Components())
-        visit(*component);
-    for (size_t i = 0; i < object.ChildCount(); ++i)
-        VisitEverything(object.Child(i), visit);
-}
-
 } // namespace
 
 void World::VisitActive(const std::function<bool(Component&)>& visit) const {
@@ -490,12 +483,6 @@ void World::VisitActive(const std::function<bool(Component&)>& visit) const {
             for (auto& root : scene->_roots)
                 if (!VisitTree(*root, visit))
                     return;
-}
-
-void World::VisitAllComponents(const std::function<void(Component&)>& visit) const {
-    for (auto& scene : _scenes)
-        for (auto& root : scene->_roots)
-            VisitEverything(*root, visit);
 }
 
 SceneObject* World::FindObject(std::string_view name) const {
@@ -626,57 +613,7 @@ SceneObject& World::Clone(const SceneObject& original, const ClonePlacement& pla
 
 // Routines ---------------------------------------------------------------------------------------------------------
 
-RoutineHandle::RoutineHandle(RoutineTask* task) : _task(task), _handle(task ? task->Handle() : ObjectHandle{}) {}
-
-void RoutineHandle::await_suspend(Routine::Handle waiting) noexcept {
-    RoutineWait wait;
-    wait.kind = RoutineWait::Kind::Routine;
-    wait.frame = World::Current().Frame();
-    wait.routine = _handle;
-    detail::SuspendRoutine(waiting, std::move(wait));
-}
-
-Routine& Routine::operator=(Routine&& other) noexcept {
-    if (this != &other) {
-        Reset();
-        _handle = std::exchange(other._handle, {});
-    }
-    return *this;
-}
-
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
-    promise_type& promise = _handle.promise();
-    promise.task = parent.promise().task;
-    promise.parent = parent;
-    if (promise.task)
-        promise.task->leaf = _handle;
-    return _handle;
-}
-
-void Routine::await_resume() {
-    if (_handle && _handle.promise().error)
-        std::rethrow_exception(std::exchange(_handle.promise().error, nullptr));
-}
-
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
-    promise_type& promise = finished.promise();
-    if (promise.parent) {
-        if (promise.task)
-            promise.task->leaf = promise.parent;
-        return promise.parent;
-    }
-    return std::noop_coroutine();
-}
-
 namespace detail {
-
-void SuspendRoutine(Routine::Handle waiting, RoutineWait wait) {
-    RoutineTask* task = waiting.promise().task;
-    if (!task)
-        return;
-    task->leaf = waiting;
-    task->wait = std::move(wait);
-}
 
 double ScaledClock() {
     return World::Current().Time();

@@ -205,7 +205,6 @@ private:
 
     static size_t IndexOf(const Component& component);
     void VisitActive(const std::function<bool(Component&)>& visit) const;
-    void VisitAllComponents(const std::function<void(Component&)>& visit) const;
     /// Active, enabled components for the pause, focus and quit notices: by execution order, then tree order.
     std::vector<Ref<Component>> ActiveInExecutionOrder() const;
 

@@ -30,17 +30,18 @@ std::string ErrnoText() {
     return std::strerror(errno);
 }
 
-void CheckWritable(const std::filesystem::path& folder) {
+std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder) {
     std::string probe = (folder / ".write-check-XXXXXX").string();
     int fd = ::mkstemp(probe.data());
     if (fd < 0)
-        throw DataFolderError(fmt::format("the data folder {} is not writable: {}", folder.string(), ErrnoText()));
+        return fmt::format("the data folder {} is not writable: {}", folder.string(), ErrnoText());
     bool written = ::write(fd, "q", 1) == 1;
     std::string reason = written ? std::string() : ErrnoText();
     ::close(fd);
     ::unlink(probe.c_str());
     if (!written)
-        throw DataFolderError(fmt::format("the data folder {} is not writable: {}", folder.string(), reason));
+        return fmt::format("the data folder {} is not writable: {}", folder.string(), reason);
+    return std::nullopt;
 }
 
 std::string LockHolder(int fd) {
@@ -54,9 +55,16 @@ std::string LockHolder(int fd) {
     return pid.empty() ? std::string() : fmt::format(" (process {})", pid);
 }
 
-int Lock(const std::filesystem::path& folder) {
+// In a folder that cannot be written the lock file of an earlier run is locked as it is; without one there is
+// nothing to lock, and -1 is returned: no copy can save there anyway.
+int Lock(const std::filesystem::path& folder, bool writable) {
     std::filesystem::path lockPath = folder / DataFolder::LockFileName;
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && !writable) {
+        fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            return -1;
+    }
     if (fd < 0)
         throw DataFolderError(fmt::format("cannot create the lock file {}: {}", lockPath.string(), ErrnoText()));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -102,13 +110,14 @@ DataFolder DataFolder::Open(const std::optional<std::filesystem::path>& dataDir)
         throw DataFolderError(fmt::format("cannot create the data folder {}: {}", path.string(), error.message()));
     if (!std::filesystem::is_directory(path, error))
         throw DataFolderError(fmt::format("the data folder {} is not a folder", path.string()));
-    CheckWritable(path);
-    int fd = Lock(path);
-    return DataFolder(std::move(path), fd);
+    std::optional<std::string> writeFailure = WhyNotWritable(path);
+    int fd = Lock(path, !writeFailure);
+    return DataFolder(std::move(path), fd, std::move(writeFailure));
 }
 
 DataFolder::DataFolder(DataFolder&& other) noexcept
-    : _path(std::move(other._path)), _lockFd(std::exchange(other._lockFd, -1)) {}
+    : _path(std::move(other._path)), _lockFd(std::exchange(other._lockFd, -1)),
+      _writeFailure(std::move(other._writeFailure)) {}
 
 DataFolder& DataFolder::operator=(DataFolder&& other) noexcept {
     if (this != &other) {
@@ -116,6 +125,7 @@ DataFolder& DataFolder::operator=(DataFolder&& other) noexcept {
             ::close(_lockFd);
         _path = std::move(other._path);
         _lockFd = std::exchange(other._lockFd, -1);
+        _writeFailure = std::move(other._writeFailure);
     }
     return *this;
 }

@@ -376,11 +376,3 @@ std::optional<PointerHit> InterfaceSystem::Raycast(Vector2 screenPoint) {
     hit.rank = HitRank::Interface;
     return hit;
 }
-
-int InterfaceSystem::CollectedQuadCount() const {
-    int count = 0;
-    for (const Layer& layer : _layers)
-        for (const Step& step : layer.steps)
-            count += int(step.quads.Quads().size());
-    return count;
-}

@@ -44,8 +44,6 @@ public:
     std::vector<UiHit> RaycastAll(Vector2 screenPoint);
     /// The topmost graphic under the point, for the pointer system; its camera is empty on an overlay canvas.
     std::optional<PointerHit> Raycast(Vector2 screenPoint) override;
-    /// Quads and meshes collected for drawing in the last refresh, for counting batches.
-    int CollectedQuadCount() const;
 
 private:
     struct Step;

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 using testing::ElementsAre;
@@ -192,6 +194,47 @@ TEST_F(GameSaveDataTest, LoadingBringsOlderRecordsToTheCurrentVersion) {
         EXPECT_EQ(save.VipLevelsPassed(), 5) << "the passed VIP visits always stay";
         EXPECT_EQ(save.DataVersion(), row.version);
         EXPECT_EQ(log.Count(LogLevel::Warning, "Version of saved data is more than version of class"), row.warnings);
+        Restart();
+    }
+}
+
+TEST_F(GameSaveDataTest, SavedCountersNoPlayCanReachAreReadWithinBoundsSoCountingOnNeverOverflows) {
+    using Counter = int32_t (GameSaveData::*)() const;
+    struct Case {
+        const char* member;
+        Counter read;
+        int64_t stored;
+        int32_t expected;
+    };
+    constexpr int32_t Most = 1'000'000'000;
+    constexpr int64_t Top = std::numeric_limits<int32_t>::max();
+    constexpr int64_t Bottom = std::numeric_limits<int32_t>::min();
+    const Case cases[] = {
+        {"CurrentLevel", &GameSaveData::CurrentLevel, Top, Most},
+        {"CurrentLevel", &GameSaveData::CurrentLevel, Bottom, 0},
+        {"CurrentLevel", &GameSaveData::CurrentLevel, 123456, 123456},
+        {"CurrentDay", &GameSaveData::CurrentDay, Top, Most},
+        {"CompletedCommonLevels", &GameSaveData::CompletedCommonLevels, -5, 0},
+        {"BonusDealLastLevel", &GameSaveData::BonusDealLastLevel, -1, -1},
+        {"BonusDealLastLevel", &GameSaveData::BonusDealLastLevel, Bottom, -1},
+        {"VipLevelsPassed", &GameSaveData::VipLevelsPassed, Top, Most},
+        {"VipLevelsPlayed", &GameSaveData::VipLevelsPlayed, Top, Most},
+        {"VipRewardsProcessed", &GameSaveData::VipRewardsProcessed, Top, Most},
+        {"CompletedSortingLevels", &GameSaveData::CompletedSortingLevels, Top, Most},
+        {"IceCreamPlayedCount", &GameSaveData::IceCreamPlayedCount, Top, Most},
+        {"SortingPlayedCount", &GameSaveData::SortingPlayedCount, Top, Most},
+        {"DonutsPlayedCount", &GameSaveData::DonutsPlayedCount, Top, Most},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", row.member, row.stored));
+        Stored(fmt::format(R"({{"IsFirstLoad":false,"DataVersion":2,"{}":{},"_currentCostStep":[{}]}})", row.member,
+                           row.stored, Top));
+        log.Clear();
+        GameSaveData& save = Save();
+        EXPECT_EQ((save.*row.read)(), row.expected);
+        EXPECT_EQ(log.Count(LogLevel::Warning, row.member), row.stored == row.expected ? 0 : 1);
+        save.IncreaseCostStepFor(ItemCategory(0));
+        EXPECT_EQ(save.GetCostStepFor(ItemCategory(0)), Most + 1);
         Restart();
     }
 }

@@ -60,6 +60,25 @@ TEST_F(GameSettingsTest, RemoteValuesReachOnlyRemoteFieldsAndFillNestedRecordsIn
     EXPECT_EQ(said->Messages().at(0).Text(), "hi");
 }
 
+TEST_F(GameSettingsTest, RemoteCountsBeyondWhatTheGameCanLayOutKeepTheirValueAndAreLogged) {
+    GameSettings& settings = Settings();
+    const int boxPairs = settings.BoxPairsItems();
+    const int cheers = settings.EmojiPositiveCount();
+    const Vector2Int sorting = settings.SortingItemsMultiplier();
+    log.Expect("_boxPairsItems of 2000000000");
+    log.Expect("_emojiPositiveCount of 2147483647");
+    log.Expect("_sortingItemsMultiplier of 2..1000000");
+    Remote(R"({"_boxPairsItems":2000000000,"_emojiPositiveCount":2147483647,"_candyShovelTotal":100,
+               "_sortingItemsMultiplier":{"x":2,"y":1000000},"_mainTargetsInComplex":{"x":1,"y":2},
+               "_juiceMaxItemsTotal":-4})");
+    EXPECT_EQ(settings.BoxPairsItems(), boxPairs);
+    EXPECT_EQ(settings.EmojiPositiveCount(), cheers);
+    EXPECT_EQ(settings.SortingItemsMultiplier(), sorting);
+    EXPECT_EQ(settings.CandyShovelTotal(), 100) << "as many as a table holds";
+    EXPECT_EQ(settings.MainTargetsInComplex(), Vector2Int(1, 2));
+    EXPECT_EQ(settings.JuiceMaxItemsTotal(), -4) << "only counts too large to lay out are refused";
+}
+
 TEST_F(GameSettingsTest, OddsIncreasesAndNonTargetCountsAnswerForAnyIndex) {
     Design(R"({"_miniGamesOdds":[0,0,0.5,2,0,0,9]})");
     GameSettings& settings = Settings();

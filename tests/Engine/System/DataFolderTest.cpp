@@ -1,7 +1,11 @@
 #include "Engine/System/DataFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +49,31 @@ std::string OpenFailure(const std::filesystem::path& path) {
         return error.what();
     }
     return {};
+}
+
+/// The unprivileged user that stands in for a player who may not write the folder.
+constexpr uid_t NobodyId = 65534;
+
+/// Runs `check` in a child process that cannot write where this test cannot: as root, which writes through any
+/// permission, the child becomes the unprivileged user. Gives the child's exit code.
+int InChildThatObeysPermissions(const std::function<int()>& check) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
+            ::_exit(100);
+        ::_exit(check());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -95,7 +124,6 @@ TEST_F(DataFolderTest, UnusableFolderIsAnErrorNamingIt) {
     const std::filesystem::path cases[] = {
         temp / "a-file",
         temp / "a-file" / "below",
-        "/proc",
     };
     for (const auto& path : cases) {
         SCOPED_TRACE(path.string());
@@ -126,4 +154,42 @@ TEST_F(DataFolderTest, SecondCopyOnTheSameFolderIsRefusedUntilTheFirstEnds) {
     }
     EXPECT_EQ(OpenFailure(temp.Path()), "");
     EXPECT_EQ(openInChild(), 0);
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeWrittenStillOpensSaysWhyAndTouchesNothing) {
+    enum Outcome { Opened, Refused, NoReasonGiven, FilesChanged, SecondCopyAllowed };
+    for (bool earlierLock : {false, true}) {
+        SCOPED_TRACE(earlierLock ? "with the lock file of an earlier run" : "without a lock file");
+        TempFolder temp;
+        std::filesystem::path player = temp / "player";
+        std::filesystem::create_directory(player);
+        WriteText(player / "stored-settings.json", R"({"GameSaveData":"{}"})");
+        if (earlierLock)
+            WriteText(player / DataFolder::LockFileName, "12\n");
+        std::vector<std::string> before = Names(player);
+        std::filesystem::permissions(temp.Path(), std::filesystem::perms(0755));
+        std::filesystem::permissions(player, std::filesystem::perms(0555));
+
+        int outcome = InChildThatObeysPermissions([&] {
+            std::optional<DataFolder> folder;
+            try {
+                folder.emplace(DataFolder::Open(player));
+            } catch (const DataFolderError&) {
+                return int(Refused);
+            }
+            if (!folder->WriteFailure() || folder->WriteFailure()->find(player.string()) == std::string::npos)
+                return int(NoReasonGiven);
+            if (Names(player) != before)
+                return int(FilesChanged);
+            if (earlierLock && OpenFailure(player).find("another copy") == std::string::npos)
+                return int(SecondCopyAllowed);
+            return int(Opened);
+        });
+        std::filesystem::permissions(player, std::filesystem::perms(0755));
+        EXPECT_EQ(outcome, Opened);
+        EXPECT_EQ(ReadText(player / "stored-settings.json"), R"({"GameSaveData":"{}"})");
+    }
+    DataFolder system = DataFolder::Open("/proc");
+    ASSERT_TRUE(system.WriteFailure()) << "not even root writes there";
+    EXPECT_THAT(*system.WriteFailure(), HasSubstr("/proc"));
 }

@@ -176,4 +176,34 @@ TEST_F(TextTest, GlyphsAreDrawnAtTheSizeTheyAppearOnScreen) {
     EXPECT_NEAR(texelsPerPixel(text), 1.0f, 0.15f) << "scaled up, the glyph is drawn anew at the larger size";
 }
 
+TEST_F(TextTest, AWorldCanvasWithoutACameraIsDrawnSharpForTheCameraThatShowsIt) {
+    UiRect& board = UiRect::Create("Board");
+    board.SetSizeDelta({400, 200});
+    board.SetLocalScale(Vector3(0.01f));
+    board.Owner().AddComponent<Canvas>().SetMode(CanvasMode::World);
+    Text& text = AddRect(board, {0, 0, 400, 200}, "Text").Owner().AddComponent<Text>();
+    text.SetText("H");
+    text.SetFontSize(100);
+    Camera& eye = *Camera::AllEnabled().front();
+    // Much nearer, a camera that draws into a texture and one that does not see the board's layer leave the glyphs
+    // alone.
+    Camera& offscreen = AddCamera({0, 0, -0.2f}, {0, 0, 0}, "Offscreen");
+    offscreen.SetNearPlane(0.05f);
+    offscreen.SetTarget(&Assets::Create<TargetTexture>(64, 64));
+    AddCamera({0, 0, -0.5f}, {0, 0, 0}, "Blind").SetLayerMask(~1u);
+    auto texelsPerPixel = [&] {
+        const Quad& quad = text.Mesh().Quads().front();
+        float texels = (quad.uvs[2].y - quad.uvs[0].y) * float(quad.texture->Height());
+        Vector3 low = eye.WorldToScreen(text.GetTransform().TransformPoint(quad.corners[0]));
+        Vector3 high = eye.WorldToScreen(text.GetTransform().TransformPoint(quad.corners[2]));
+        float pixels = (high.y - low.y) * float(GameScreen::Letterbox().height) / float(GameScreen::Height);
+        return texels / pixels;
+    };
+    Step();
+    EXPECT_NEAR(texelsPerPixel(), 1.0f, 0.15f);
+    eye.GetTransform().SetPosition({0, 0, -4});
+    Step();
+    EXPECT_NEAR(texelsPerPixel(), 1.0f, 0.15f) << "seen from nearer, the glyphs are drawn anew at the larger size";
+}
+
 } // namespace

@@ -168,17 +168,17 @@ float Text::PixelScale() const {
     float rootScale = std::max(std::abs(root.GetTransform().LossyScale().y), 1e-6f);
     if (root.Mode() != CanvasMode::World)
         return window * own / rootScale;
-    Camera* camera = root.ViewCamera();
-    if (!camera)
-        return window * own;
-    float perUnit = 1.0f;
-    float pixels = camera->PixelSize().y;
-    if (camera->GetProjection() == Projection::Orthographic) {
-        perUnit = pixels / (2.0f * camera->OrthographicSize());
-    } else {
-        float distance = std::max(glm::dot(GetTransform().Position() - camera->Position(), camera->Forward()), 0.01f);
-        perUnit = pixels / (2.0f * distance * std::tan(glm::radians(camera->FieldOfView()) * 0.5f));
-    }
+    Vector3 place = GetTransform().Position();
+    if (Camera* camera = root.ViewCamera())
+        return window * own * camera->PixelsPerUnitAt(place).value_or(0.0f);
+    // A world canvas that names no camera is drawn by every camera that sees its layer: the glyphs are made for
+    // the one that shows it largest, and for a canvas unit a pixel while none sees it.
+    float perUnit = 0.0f;
+    for (Camera* camera : Camera::AllEnabled())
+        if (!camera->Target() && camera->SeesLayer(root.Owner().Layer()))
+            perUnit = std::max(perUnit, camera->PixelsPerUnitAt(place).value_or(0.0f));
+    if (perUnit <= 0.0f)
+        return window * own / rootScale;
     return window * own * perUnit;
 }
 
