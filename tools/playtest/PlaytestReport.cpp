@@ -53,6 +53,15 @@ std::string PlaytestReport::ToJson() const {
     frames.Member("max").SetDouble(Rounded(frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end())));
     root.Member("maxDrawCalls").SetInt64(maxDrawCalls);
     root.Member("maxTriangles").SetInt64(maxTriangles);
+    JsonOut shotsOut = root.Member("shots");
+    shotsOut.MakeArray();
+    for (const ShotFigures& shot : shots) {
+        JsonOut entry = shotsOut.Append();
+        entry.MakeObject();
+        entry.Member("name").SetString(shot.name);
+        entry.Member("drawCalls").SetInt64(shot.drawCalls);
+        entry.Member("triangles").SetInt64(shot.triangles);
+    }
     JsonOut live = root.Member("liveObjects");
     live.MakeArray();
     for (size_t count : liveObjects)

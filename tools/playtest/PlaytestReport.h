@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+/// What one pictured frame drew, before the shadow pass.
+struct ShotFigures {
+    std::string name; ///< the picture's file name without its extension
+    int drawCalls = 0;
+    int64_t triangles = 0;
+};
+
 /// What one automatic play measured, written with `--report` as one JSON object.
 struct PlaytestReport {
     int visits = 0; ///< customers' visits finished
@@ -19,6 +26,7 @@ struct PlaytestReport {
     std::vector<double> frameMs; ///< each frame of the game once loaded, without drawing and without the player
     int maxDrawCalls = 0;
     int64_t maxTriangles = 0;
+    std::vector<ShotFigures> shots; ///< in the order they were taken; empty without pictures
     std::vector<size_t> liveObjects; ///< at the start of each visit
     std::vector<double> rssMb; ///< memory held at the start of each visit, in mebibytes
     uint64_t stateHash = 0;

@@ -325,9 +325,12 @@ void PlaytestRun::SaveShot(std::string_view name) {
     if (!_options.shotsDir || !_game)
         return;
     auto* renderer = _game->GetWorld().GetSystem<RenderSystem>();
-    std::filesystem::path path = *_options.shotsDir / fmt::format("{:03}-{}.png", ++_shots, name);
-    if (renderer)
+    std::string file = fmt::format("{:03}-{}", ++_shots, name);
+    std::filesystem::path path = *_options.shotsDir / (file + ".png");
+    if (renderer) {
         renderer->DrawFrame();
+        _report.shots.push_back({file, renderer->LastFrame().drawCalls, renderer->LastFrame().triangles});
+    }
     if (!renderer || !renderer->SaveScreenshot(path.string()))
         fmt::print(stderr, "quillory-playtest: cannot save {}\n", path.string());
 }

@@ -49,6 +49,38 @@ struct Frustum {
     }
 };
 
+/// Below this many pixels across, a drawable covers hardly a sample of its pixel, and is left out.
+constexpr float SmallestDrawnPixels = 0.25f;
+
+/// How many pixels a world box spans on a picture of that size, the more of its width and height; infinite when a
+/// corner lies at or behind the eye, where its projection says nothing.
+float PixelSpan(const Matrix4& viewProjection, const MeshBounds& box, Vector2 pixels) {
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
+        Vector4 clip = viewProjection * Vector4(corner, 1.0f);
+        if (clip.w <= 1e-6f)
+            return std::numeric_limits<float>::infinity();
+        Vector2 ndc = Vector2(clip) / clip.w;
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    }
+    Vector2 span = (high - low) * 0.5f * pixels;
+    return std::max(span.x, span.y);
+}
+
+/// The part of the window's picture that a camera without a target draws into.
+PixelRect ScreenArea(const Camera& camera, glm::ivec2 windowSize) {
+    PixelRect box = GameScreen::LetterboxFor(windowSize);
+    Vector4 rect = glm::clamp(camera.Viewport(), Vector4(0.0f), Vector4(1.0f));
+    int x0 = box.x + int(std::lround(rect.x * float(box.width)));
+    int y0 = box.y + int(std::lround(rect.y * float(box.height)));
+    int x1 = box.x + int(std::lround(std::min(rect.x + rect.z, 1.0f) * float(box.width)));
+    int y1 = box.y + int(std::lround(std::min(rect.y + rect.w, 1.0f) * float(box.height)));
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 /// A box in the light's space around the corners of a world box.
 MeshBounds Reframe(const Matrix4& view, const MeshBounds& box) {
     MeshBounds out{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
@@ -334,6 +366,10 @@ void RenderSystem::DrawCamera(Camera& camera) {
     pass.orthographic = camera.GetProjection() == Projection::Orthographic;
     Frustum frustum = Frustum::Of(pass.viewProjection);
     Matrix4 view = camera.ViewMatrix();
+    const TargetTexture* drawnInto = camera.Target().Get();
+    PixelRect onScreen = ScreenArea(camera, _device->Size());
+    Vector2 pixels =
+        drawnInto ? Vector2(drawnInto->Width(), drawnInto->Height()) : Vector2(onScreen.width, onScreen.height);
 
     std::vector<Item> opaque, transparent;
     std::vector<Ref<Drawable>> drawables = Drawable::Enabled();
@@ -345,7 +381,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         MeshBounds bounds = drawable->WorldBounds();
         if (bounds.IsEmpty())
             continue;
-        if (!frustum.Touches(bounds)) {
+        if (!frustum.Touches(bounds) || PixelSpan(pass.viewProjection, bounds, pixels) < SmallestDrawnPixels) {
             ++_current.culled;
             continue;
         }
@@ -503,13 +539,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         framebuffer = gpuTarget->drawFramebuffer ? gpuTarget->drawFramebuffer : gpuTarget->framebuffer;
         area = {0, 0, gpuTarget->size.x, gpuTarget->size.y};
     } else {
-        PixelRect box = GameScreen::LetterboxFor(_device->Size());
-        Vector4 rect = glm::clamp(camera.Viewport(), Vector4(0.0f), Vector4(1.0f));
-        int x0 = box.x + int(std::lround(rect.x * float(box.width)));
-        int y0 = box.y + int(std::lround(rect.y * float(box.height)));
-        int x1 = box.x + int(std::lround(std::min(rect.x + rect.z, 1.0f) * float(box.width)));
-        int y1 = box.y + int(std::lround(std::min(rect.y + rect.w, 1.0f) * float(box.height)));
-        area = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+        area = ScreenArea(camera, _device->Size());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const GLenum back = framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0;

@@ -49,7 +49,7 @@ struct OnTopDrawing {
 struct DrawStats {
     int drawCalls = 0;
     int64_t triangles = 0;
-    int culled = 0; ///< drawables left out because they lay outside a camera's view
+    int culled = 0; ///< drawables left out because they lay outside a camera's view or covered less than a pixel
 };
 
 /// Draws every enabled camera in the drawing phase: target-texture cameras first, then the screen's, each in rising

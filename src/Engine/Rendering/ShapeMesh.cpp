@@ -89,16 +89,59 @@ std::vector<float> Distances(const Profile& profile) {
     return distance;
 }
 
-// Turns a profile that runs from the bottom outward and up about y.
-MeshData Revolve(const Profile& profile, int around) {
+// Joins two rings of vertices that run once round the axis, each with a repeated seam vertex at its end, even when
+// they are cut into different numbers of segments: the triangles follow the rings' angles, so a ring's edges are the
+// same ones for the strips on both sides of it. The triangles face out when the rings run counter-clockwise about the
+// direction from the first to the second.
+void StitchRings(MeshData& mesh, std::uint32_t first, int firstSegments, std::uint32_t second, int secondSegments) {
+    int i = 0;
+    int j = 0;
+    while (i < firstSegments || j < secondSegments) {
+        bool alongFirst =
+            j == secondSegments || (i < firstSegments && (i + 1) * secondSegments <= (j + 1) * firstSegments);
+        auto a = first + static_cast<std::uint32_t>(i);
+        auto b = second + static_cast<std::uint32_t>(j);
+        if (alongFirst) {
+            AddTriangle(mesh, a, b, a + 1);
+            ++i;
+        } else {
+            AddTriangle(mesh, a, b, b + 1);
+            ++j;
+        }
+    }
+}
+
+// Turns a profile that runs from the bottom outward and up about y. A ring near the axis whose normals also lean
+// toward it, as at a dome's top, takes fewer segments than the widest ring, as few as its own radius and the turn
+// of its normals need; `widen` scales radii for that choice where the body will be stretched across the axis.
+MeshData Revolve(const Profile& profile, const ShapeTessellation& t, float widen = 1.0f) {
+    auto radiusAt = [&](std::size_t i) { return profile[i].position.x < OnAxis ? 0.0f : profile[i].position.x; };
+    int widest = t.minAround;
+    for (std::size_t i = 0; i < profile.size(); ++i)
+        widest = std::max(widest, SegmentsFor(radiusAt(i) * widen, 2.0f * Pi, t));
+    std::vector<int> segments;
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        float lean = std::abs(profile[i].normal.x);
+        int byNormals = static_cast<int>(std::ceil(static_cast<float>(widest) * lean - 1e-3f));
+        segments.push_back(
+            std::min(widest, std::max({t.minAround, SegmentsFor(radiusAt(i) * widen, 2.0f * Pi, t), byNormals})));
+    }
+    // The two rings of a sharp edge lie on one circle and must be cut alike, or slivers between them would show.
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 1; i < profile.size(); ++i)
+            if (profile[i].position == profile[i - 1].position)
+                segments[i] = segments[i - 1] = std::max(segments[i], segments[i - 1]);
+
     MeshData mesh;
     std::vector<float> distance = Distances(profile);
     float total = std::max(distance.back(), 1e-9f);
+    std::vector<std::uint32_t> starts;
     for (std::size_t i = 0; i < profile.size(); ++i) {
-        auto [r, y] = profile[i].position;
-        if (r < OnAxis)
-            r = 0.0f;
+        float r = radiusAt(i);
+        float y = profile[i].position.y;
         glm::vec2 n = profile[i].normal;
+        int around = segments[i];
+        starts.push_back(static_cast<std::uint32_t>(mesh.positions.size()));
         for (int j = 0; j <= around; ++j) {
             float phi = 2.0f * Pi * static_cast<float>(j % around) / static_cast<float>(around);
             float c = std::cos(phi);
@@ -107,7 +150,8 @@ MeshData Revolve(const Profile& profile, int around) {
                       {static_cast<float>(j) / static_cast<float>(around), distance[i] / total});
         }
     }
-    StitchRows(mesh, 0, profile.size(), static_cast<std::size_t>(around) + 1, true);
+    for (std::size_t i = 0; i + 1 < profile.size(); ++i)
+        StitchRings(mesh, starts[i], segments[i], starts[i + 1], segments[i + 1]);
     return mesh;
 }
 
@@ -296,8 +340,8 @@ MeshData Ellipsoid(const EllipsoidShape& shape, const ShapeTessellation& t) {
 
 // A lathe-like body of a round profile stretched in z to the shape's depth.
 MeshData RevolveStretched(const Profile& profile, float radius, float depth, const ShapeTessellation& t) {
-    MeshData mesh = Revolve(profile, std::max(t.minAround, SegmentsFor(std::max(radius, 0.5f * depth), 2.0f * Pi, t)));
     float stretch = radius > 0.0f ? depth * 0.5f / radius : 1.0f;
+    MeshData mesh = Revolve(profile, t, std::max(stretch, 1.0f));
     if (std::abs(stretch - 1.0f) > 1e-6f)
         mesh.Transform(glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, stretch, 0),
                                  glm::vec4(0, 0, 0, 1)));
@@ -337,7 +381,7 @@ MeshData Torus(const TorusShape& shape, const ShapeTessellation& t) {
         glm::vec2 direction(std::cos(a), std::sin(a));
         profile.push_back({glm::vec2(radius, 0.0f) + direction * tube, direction});
     }
-    return Revolve(profile, std::max(t.minAround, SegmentsFor(radius + tube, 2.0f * Pi, t)));
+    return Revolve(profile, t);
 }
 
 MeshData Lathe(const LatheShape& shape, const ShapeTessellation& t) {
@@ -356,16 +400,13 @@ MeshData Lathe(const LatheShape& shape, const ShapeTessellation& t) {
     std::optional<glm::vec2> after = endsOnAxis ? std::optional(mirror(points[points.size() - 2])) : std::nullopt;
     auto samples = SampleSmoothCurve(points, false, {t.tolerance, t.maxEdge, 2}, before, after);
     Profile profile;
-    float widest = 0.0f;
-    for (const auto& s : samples) {
+    for (const auto& s : samples)
         profile.push_back({{std::max(s.position.x, 0.0f), s.position.y}, OutwardOf(s.tangent)});
-        widest = std::max(widest, s.position.x);
-    }
     if (startsOnAxis)
         profile.front() = {{0.0f, points.front().y}, {0.0f, profile.front().normal.y < 0.0f ? -1.0f : 1.0f}};
     if (endsOnAxis)
         profile.back() = {{0.0f, points.back().y}, {0.0f, profile.back().normal.y < 0.0f ? -1.0f : 1.0f}};
-    return Revolve(profile, std::max(t.minAround, SegmentsFor(widest, 2.0f * Pi, t)));
+    return Revolve(profile, t);
 }
 
 // Ear clipping of a simple counter-clockwise polygon; returns indices into it.

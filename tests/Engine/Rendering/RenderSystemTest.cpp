@@ -87,6 +87,21 @@ TEST_F(RenderSystemTest, CullingDropsWhatIsBehindThePerspectiveCamera) {
     EXPECT_EQ(renderer->LastFrame().triangles, int64_t(ball.TriangleCount()));
 }
 
+TEST_F(RenderSystemTest, CullingDropsWhatIsShrunkBelowAPixelButKeepsWhatIsSmallYetSeen) {
+    Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+    Mesh& ball = AddMeshAsset(PrimitiveMesh::Sphere(0.5f, 16, 8));
+    Material& paint = AddMaterial("Unlit", {1, 1, 1, 1});
+    // A good shrunk away to a thousandth of its size, as the game hides what a customer carries off.
+    AddDrawer(ball, paint, {1, 0, 5}, "Shrunk").GetTransform().SetLocalScale(Vector3(0.001f));
+    // A few pixels across, far off.
+    AddDrawer(ball, paint, {0, 0, 30}, "Distant").GetTransform().SetLocalScale(Vector3(0.5f));
+    Step();
+
+    EXPECT_EQ(renderer->LastFrame().culled, 1);
+    EXPECT_EQ(renderer->LastFrame().triangles, int64_t(ball.TriangleCount()));
+    EXPECT_EQ(PixelAt(renderer->ReadScreen(), camera, {0, 0, 30}), glm::u8vec4(255, 255, 255, 255));
+}
+
 TEST_F(RenderSystemTest, EqualMeshesWithMaterialsThatLookAlikeDrawInOneCall) {
     AddCamera({0, 4, -12}, {0, 0, 0});
     AddLight({0.3f, -1.0f, 0.4f});

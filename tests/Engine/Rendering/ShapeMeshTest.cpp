@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Engine/Rendering/ModelBuilder.h"
 #include "Engine/Rendering/ShapeMesh.h"
 #include "MeshTestSupport.h"
@@ -151,4 +153,28 @@ TEST(ShapeMesh, ConeRoundingKeepsItsSize) {
     EXPECT_NEAR(round.Bounds().min.y, -0.3f, 1e-5f) << "the base stays flat";
     EXPECT_LT(round.Bounds().max.x, 0.2f) << "the rounded rim lies inside the sharp one";
     EXPECT_GT(round.Bounds().max.x, 0.18f);
+}
+
+TEST(ShapeMesh, ATurnedSphereStaysWithinToleranceWithFewerSegmentsNearItsPoles) {
+    // A capsule as wide as it is long is a sphere turned about y.
+    const float radius = 0.25f;
+    const float tolerance = 0.002f;
+    MeshData mesh = BuildShapeMesh(CapsuleShape{glm::vec3(2.0f * radius)}, {tolerance, 0.0f});
+    std::set<long> rings;
+    std::set<std::pair<long, long>> equator;
+    for (const glm::vec3& p : mesh.positions) {
+        ASSERT_NEAR(glm::length(p), radius, 1e-4f);
+        rings.insert(std::lround(p.y * 1e4f));
+        if (std::abs(p.y) < 1e-5f)
+            equator.insert({std::lround(p.x * 1e4f), std::lround(p.z * 1e4f)});
+    }
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        glm::vec3 middle = (mesh.positions[mesh.indices[t]] + mesh.positions[mesh.indices[t + 1]] +
+                            mesh.positions[mesh.indices[t + 2]]) /
+                           3.0f;
+        ASSERT_GT(glm::length(middle), radius - 2.0f * tolerance);
+    }
+    // Rings all cut as finely as the equator would take two triangles a segment, and one in the fans at the poles.
+    std::size_t even = 2 * (rings.size() - 2) * equator.size();
+    EXPECT_LT(mesh.TriangleCount(), even * 9 / 10);
 }
