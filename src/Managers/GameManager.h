@@ -70,7 +70,7 @@ public:
     /// Where the count-th finished order of a visit waits, local to the tables: on the counter, the first in the
     /// customer's view beside the customer and the later ones on towards the tables, away from the cash box.
     static Vector3 FinishedBoxPlace(size_t count) {
-        return {-5.0f, FinishedBoxHeight, FinishedBoxStep * float(count) - 4.5f};
+        return {-5.0f, FinishedBoxHeight, FinishedBoxStep * float(count) - 4.9f};
     }
 
     static void Describe(Fields<GameManager>& fields);
