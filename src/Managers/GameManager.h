@@ -67,10 +67,11 @@ public:
     static constexpr float FinishedBoxStep = 1.5f;
     /// Height of a finished order over the tables' floor: it waits on the counter top, in the customer's view.
     static constexpr float FinishedBoxHeight = 6.5f;
-    /// Where the count-th finished order of a visit waits, local to the tables: on the counter, the first in the
-    /// customer's view beside the customer and the later ones on towards the tables, away from the cash box.
+    /// Where the count-th finished order of a visit waits, local to the tables: on the near edge of the counter,
+    /// short of the tables' goods, the first wholly in the customer's view beside the jar and the later ones on in
+    /// front of the customer.
     static Vector3 FinishedBoxPlace(size_t count) {
-        return {-5.0f, FinishedBoxHeight, FinishedBoxStep * float(count) - 4.9f};
+        return {-5.0f, FinishedBoxHeight, -FinishedBoxStep * float(count) - 1.9f};
     }
 
     static void Describe(Fields<GameManager>& fields);
