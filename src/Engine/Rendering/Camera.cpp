@@ -156,12 +156,7 @@ std::optional<float> Camera::PixelsPerUnitAt(Vector3 world) const {
 }
 
 std::vector<Camera*> Camera::AllEnabled() {
-    std::vector<Camera*> list;
-    for (const Ref<Camera>& camera : *enabled)
-        if (Camera* live = camera.Get(); live && live->IsActiveAndEnabled())
-            list.push_back(live);
-    std::sort(list.begin(), list.end(), [](Camera* a, Camera* b) { return a->InstanceId() < b->InstanceId(); });
-    return list;
+    return ActiveAndEnabledOf(*enabled);
 }
 
 void Camera::OnEnable() {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Scene/ComponentType.h"
 
+#include <algorithm>
 #include <vector>
 
 class SceneObject;
@@ -79,6 +80,17 @@ private:
     bool _startQueued = false;
     bool _destroying = false;
 };
+
+/// The components of a list that are still alive, active and enabled, in the order they were created.
+template <class T>
+std::vector<T*> ActiveAndEnabledOf(const std::vector<Ref<T>>& list) {
+    std::vector<T*> live;
+    for (const Ref<T>& entry : list)
+        if (T* component = entry.Get(); component && component->IsActiveAndEnabled())
+            live.push_back(component);
+    std::sort(live.begin(), live.end(), [](T* a, T* b) { return a->InstanceId() < b->InstanceId(); });
+    return live;
+}
 
 namespace detail {
 

@@ -40,12 +40,7 @@ void Canvas::OnDisable() {
 }
 
 std::vector<Canvas*> Canvas::AllEnabled() {
-    std::vector<Canvas*> list;
-    for (const Ref<Canvas>& canvas : *enabled)
-        if (Canvas* live = canvas.Get(); live && live->IsActiveAndEnabled())
-            list.push_back(live);
-    std::sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) { return a->InstanceId() < b->InstanceId(); });
-    return list;
+    return ActiveAndEnabledOf(*enabled);
 }
 
 void Canvas::SetMode(CanvasMode mode) {
