@@ -53,6 +53,7 @@
 #include "UI/Announcers/Announcer.h"
 #include "UI/Bubbles/IconSpeechBubble.h"
 #include "UI/Bubbles/TextSpeechBubble.h"
+#include "UI/ComplexButton/SkipRewardButtonContainer.h"
 #include "UI/Hud/QuillHudManager.h"
 #include "UI/MenuBoard/Composers/MenuComposer.h"
 #include "UI/MenuBoard/MenuBoard.h"
@@ -101,6 +102,10 @@ void GameManager::Describe(Fields<GameManager>& fields) {
 
 void GameManager::OnCreate() {
     World::Current().SetTargetFrameRate(TargetFrameRate);
+    // A VIP visit whose multiplied reward is paid at once offers nothing more: the result's offer must then go on
+    // without an advert, and only the level flow knows whether the visit is a VIP one.
+    Ref<GameManager> self = this;
+    SkipRewardButtonContainer::SetHoldsVipOrder([self] { return self && self->IsOrderExistsAndVIP(); });
 }
 
 void GameManager::OnStart() {
