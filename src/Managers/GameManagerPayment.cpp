@@ -1,5 +1,3 @@
-// The end of a visit: the customer pays at the cash box, the result screen shows the reward, and the next level
-// is loaded.
 #include "Managers/GameManager.h"
 
 #include "Customers/CustomerController.h"
@@ -31,6 +29,9 @@
 #include "Utilities/Extensions/EngineClassesExtensions.h"
 
 #include <cmath>
+
+// The end of a visit: the customer pays at the cash box, the result screen shows the reward, and the next level
+// is loaded.
 
 namespace {
 
