@@ -1,11 +1,10 @@
-#include "Engine/Math/Plane.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GameScreen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Items/Services/IItemDragInput.h"
 #include "Items/Tables/Table.h"
+#include "MiniGames/Support/CounterDragInput.h"
 #include "MiniGames/Support/ShopWorld.h"
 #include "Rooms/SingleViewRoom.h"
 
@@ -13,21 +12,6 @@
 
 #include <string>
 #include <vector>
-
-/// The counters' drag plane, y = 7.5, from which the room lays out its limits.
-class ThrowDragInput : public Component, public IItemDragInput {
-public:
-    void Grab(Rigidbody&, Vector3, Vector3, bool) override {}
-    void Move(Vector3) override {}
-    void Free() override {}
-    Plane ItemsDragPlane() override { return Plane(Vec3::Up, -7.5f); }
-    PlaneDirection DragPlaneDirection() const override { return PlaneDirection::Floor; }
-    std::span<const Vector3> DragBounds() const override { return {}; }
-    void SetActiveProcessor(int) override {}
-    void SetGrabAnchor(float) override {}
-    void ResetGrabAnchor() override {}
-};
-REGISTER_COMPONENT(ThrowDragInput, Component);
 
 namespace {
 
@@ -41,7 +25,7 @@ constexpr float TableTop = 6.5f;
 class CandyShovelThrowTest : public ShopWorld {
 protected:
     CandyShovelThrowTest() {
-        SceneObject::Create("DragInput").AddComponent<ThrowDragInput>();
+        SceneObject::Create("DragInput").AddComponent<CounterDragInput>();
         room = &SceneObject::Create("Room").AddComponent<SingleViewRoom>();
         SetFields(*room, R"({"_slipHillMaterialSource": {"friction": 0, "frictionRule": "Least"}})");
         SetFields(*tablesManager, R"({"_room": 0})", {room.Get()});
