@@ -10,25 +10,11 @@
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Services/IItemDragInput.h"
 #include "Items/Tables/Table.h"
+#include "MiniGames/Support/CounterDragInput.h"
 #include "MiniGames/Support/ShopWorld.h"
 #include "Rooms/SingleViewRoom.h"
 
 #include <gtest/gtest.h>
-
-/// The drag plane of the counters, y = 7.5, which the room reads to lay out its limits.
-class CounterDragInput : public Component, public IItemDragInput {
-public:
-    void Grab(Rigidbody&, Vector3, Vector3, bool) override {}
-    void Move(Vector3) override {}
-    void Free() override {}
-    Plane ItemsDragPlane() override { return Plane(Vec3::Up, -7.5f); }
-    PlaneDirection DragPlaneDirection() const override { return PlaneDirection::Floor; }
-    std::span<const Vector3> DragBounds() const override { return {}; }
-    void SetActiveProcessor(int) override {}
-    void SetGrabAnchor(float) override {}
-    void ResetGrabAnchor() override {}
-};
-REGISTER_COMPONENT(CounterDragInput, Component);
 
 namespace {
 

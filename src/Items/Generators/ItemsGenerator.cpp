@@ -25,6 +25,7 @@ void ItemsGenerator::Describe(Fields<ItemsGenerator>& fields) {
     fields.Add("_itemsScale", &ItemsGenerator::_itemsScale);
     fields.Add("_inputColliderRad", &ItemsGenerator::_inputColliderRad);
     fields.Add("_itemsPhysicMaterial", &ItemsGenerator::_itemsPhysicMaterial);
+    fields.Add("_itemsCollisionMode", &ItemsGenerator::_itemsCollisionMode);
 }
 
 void ItemsGenerator::OnCreate() {
@@ -114,6 +115,8 @@ void ItemsGenerator::SetupItemInstance(Item& item) {
     item.SetLayer(_generationLayer);
     if (_itemsPhysicMaterial)
         item.SetPhysicMaterial(*_itemsPhysicMaterial);
+    if (Rigidbody* body = item.GetRigidbody(); body && _itemsCollisionMode != CollisionMode::Discrete)
+        body->SetCollisionMode(_itemsCollisionMode);
     if (_itemsScale > 0)
         transform.SetLocalScale(Vector3(_itemsScale));
     if (_itemsViewVariantsEnabled)

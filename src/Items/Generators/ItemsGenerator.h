@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Component.h"
 #include "Items/Item.h"
 
@@ -93,6 +94,8 @@ private:
     float _itemsScale = 1;
     float _inputColliderRad = 0.5f;
     std::optional<PhysicsMaterial> _itemsPhysicMaterial;
+    /// How the goods find what they would pass through when knocked hard; Discrete leaves each good's own.
+    CollisionMode _itemsCollisionMode = CollisionMode::Discrete;
     Ref<ItemsGeneratorDistribution> _generatorDistribution;
     bool _isInitialized = false;
     std::vector<RoutineHandle> _waves;

@@ -7,6 +7,7 @@
 #include "Engine/Scene/World.h"
 #include "Input/QyInputManager.h"
 #include "Items/Actions/ExtendedCollectAction.h"
+#include "Items/Boxes/BaseBox.h"
 #include "Items/InputModules/SimpleTapModule.h"
 #include "Items/Item.h"
 #include "Items/Utilities/QuillExtensions.h"
@@ -102,6 +103,9 @@ void JuiceLevel::StartBlending() {
         } else {
             QuillExtensions::SetDraggable(*item, false);
         }
+        // A fruit left lying in front of the button would still take the finger meant for it, and do nothing with
+        // it: the goods stay seen and solid but out of the finger's reach, as the caught ones are.
+        item->Owner().SetLayer(BaseBox::CollectedItemsLayer);
     }
     if (Camera* camera = table->BlenderCamera())
         if (GameCamera* gameCamera = GameCamera::Instance())

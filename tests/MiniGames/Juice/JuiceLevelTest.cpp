@@ -1,7 +1,10 @@
 #include "MiniGames/Juice/JuiceLevel.h"
 #include "Data/Settings/GameSettings.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Input/PhysicsPicker.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -101,6 +104,48 @@ protected:
     }
     BlenderBox& TheBlender() { return dynamic_cast<BlenderBox&>(*boxesManager->Boxes().front()); }
 
+    /// Puts the order's fruits into the blender, lays one of the table's other fruits between the close-up camera
+    /// and the button, and says what a touch on the button finds there, as the game camera's picker sees it.
+    const Item* TouchedThroughAFruitBeforeTheButton() {
+        Play(JuiceOrder({"Apple", "Orange"}));
+        StepSeconds(2);
+        BlenderBox& blender = TheBlender();
+        std::vector<Ref<Item>> goods = table->Items();
+        std::map<Guid, int> wanted{{Good("Apple").Id(), 1}, {Good("Orange").Id(), 1}};
+        for (const Ref<Item>& good : goods)
+            if (wanted[good->Id()]-- > 0) {
+                blender.ProcessingItem = good.Get();
+                blender.TryCollect(true);
+            }
+        StepSeconds(1);
+        EXPECT_EQ(stages.size(), 1u) << "blending has not begun";
+        std::erase_if(goods, [](const Ref<Item>& good) { return !good || good->IsCollected(); });
+        const Camera* eye = dynamic_cast<JuiceTable&>(*table).BlenderCamera();
+        if (goods.empty() || !eye) {
+            ADD_FAILURE() << "no fruit is left on the table, or the table has no close-up";
+            return nullptr;
+        }
+        const Collider& button = *blender.Button()->Owner().GetComponentInChildren<Collider>();
+        const auto [low, high] = button.WorldBounds();
+        const Vector3 from = eye->GetTransform().Position();
+        const Vector3 to = (low + high) * 0.5f;
+        Item& fruit = *goods.front();
+        const auto [fruitLow, fruitHigh] = fruit.Owner().GetComponentInChildren<Collider>()->WorldBounds();
+        fruit.GetTransform().SetPosition(fruit.GetTransform().Position() + from + (to - from) * 0.85f -
+                                         (fruitLow + fruitHigh) * 0.5f);
+        const Vector3 towards = Normalized(to - from);
+        const float reach = Distance(from, to) + 1;
+        const std::optional<RayHit> front = Physics::Raycast(from, towards, reach);
+        EXPECT_EQ(front && front->collider ? front->collider->Owner().GetComponentInParent<Item>(true) : nullptr,
+                  &fruit)
+            << "the fruit does not lie between the camera and the button";
+        const auto& shipped = Resources::Template("templates/level/GameCamera");
+        const uint32_t layers =
+            shipped.GetComponent<Camera>()->LayerMask() & shipped.GetComponent<PhysicsPicker>()->LayerMask();
+        const std::optional<RayHit> hit = Physics::Raycast(from, towards, reach, layers);
+        return hit && hit->collider ? hit->collider->Owner().GetComponentInParent<Item>(true) : nullptr;
+    }
+
     TempFolder folder;
     std::unique_ptr<BaseLevel> level;
     Ref<Table> table;
@@ -158,6 +203,18 @@ TEST_F(JuiceLevelTest, TappedFruitsFallIntoTheBlenderWhichThenTakesTheButtonAndS
     EXPECT_TRUE(blender.IsCompleted());
     ASSERT_EQ(stages.size(), 2u);
     EXPECT_EQ(stages.back(), std::make_pair(false, false)) << "the finished juice ends the part";
+}
+
+TEST_F(JuiceLevelTest, WhileBlendingATouchOnTheButtonPassesAFruitLyingBeforeIt) {
+    const Item* touched = TouchedThroughAFruitBeforeTheButton();
+    EXPECT_EQ(touched, TheBlender().Button())
+        << "the shipped settings play by tapping; the touch found " << (touched ? touched->Name() : "nothing");
+}
+
+TEST_F(JuiceLevelTest, WhileBlendingATouchOnTheButtonPassesAFruitLyingBeforeItWhenDragging) {
+    ASSERT_EQ(FromJson(*GameSettings::Instance(), R"({"_inputModuleType": "Drag"})"), "");
+    const Item* touched = TouchedThroughAFruitBeforeTheButton();
+    EXPECT_EQ(touched, TheBlender().Button()) << "the touch found " << (touched ? touched->Name() : "nothing");
 }
 
 TEST_F(JuiceLevelTest, DraggingLeavesTheBlenderToCatchOnlyReleasedFruitsAndBlendingMakesTheFruitsStill) {

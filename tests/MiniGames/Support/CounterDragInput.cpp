@@ -1,0 +1,3 @@
+#include "MiniGames/Support/CounterDragInput.h"
+
+REGISTER_COMPONENT(CounterDragInput, Component);
