@@ -175,6 +175,12 @@ int PlaytestRun::Play() {
                            blender->fill, blender->fillPerSecond, blender->speed,
                            blender->button ? fmt::format("at ({:.0f}, {:.0f})", blender->button->x, blender->button->y)
                                            : std::string("not on screen"));
+            for (const PlaytestNote& note : PlaytestView::DrawerNotes())
+                if (const Item* item = note.item.Get()) {
+                    const Vector3 at = item->GetTransform().Position();
+                    fmt::print("  note of {} at ({:.2f}, {:.2f}, {:.2f}), on screen ({:.0f}, {:.0f}){}\n", note.value,
+                               at.x, at.y, at.z, note.point.x, note.point.y, note.touchable ? "" : ", covered");
+                }
             break;
         }
     }

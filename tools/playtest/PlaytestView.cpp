@@ -467,6 +467,12 @@ int PlaytestView::ChangeLeft() {
 }
 
 std::vector<PlaytestNote> PlaytestView::Notes() {
+    std::vector<PlaytestNote> notes = DrawerNotes();
+    std::erase_if(notes, [](const PlaytestNote& note) { return !note.touchable; });
+    return notes;
+}
+
+std::vector<PlaytestNote> PlaytestView::DrawerNotes() {
     std::vector<PlaytestNote> notes;
     CashBoxManager* cash = OpenCashBox();
     Camera* camera = PlayCamera();
@@ -476,9 +482,8 @@ std::vector<PlaytestNote> PlaytestView::Notes() {
         Item* note = entry.Get();
         if (!note || note->IsCollected() || !note->Owner().ActiveInHierarchy())
             continue;
-        if (std::optional<Vector2> point = PointOf(note->GetTransform().Position(), *camera);
-            point && IsTouchable(*note, *point, *camera))
-            notes.push_back({entry, CashTargetBox::ValueOf(*note), *point});
+        if (std::optional<Vector2> point = PointOf(note->GetTransform().Position(), *camera))
+            notes.push_back({entry, CashTargetBox::ValueOf(*note), *point, IsTouchable(*note, *point, *camera)});
     }
     return notes;
 }

@@ -69,6 +69,7 @@ struct PlaytestNote {
     Ref<Item> item;
     int value = 0;
     Vector2 point{0};
+    bool touchable = true; ///< false when something lies over it where it shows
 };
 
 /// One place on a fridge's shelf and the good on it, where each shows on the game screen.
@@ -147,8 +148,10 @@ public:
 
     /// The change still to give, 0 when no payment is open.
     static int ChangeLeft();
-    /// The banknotes on the money table that show on the game screen.
+    /// The banknotes on the money table that a finger reaches on the game screen.
     static std::vector<PlaytestNote> Notes();
+    /// Every banknote on the money table that shows on the game screen, also those that others cover.
+    static std::vector<PlaytestNote> DrawerNotes();
 
     /// Whether the game takes touches at all now.
     static bool InputAccepted();
