@@ -110,6 +110,31 @@ TEST_F(ScalesTest, AWeightOnEitherEndOfTheWindowCompletesAndOneAboveGoesOverWeig
     }
 }
 
+TEST_F(ScalesTest, GoodsWhoseTenthsAddUpToAnEndOfTheWindowCompleteIt) {
+    // Goods are laid on one by one, as the pan adds them; their tenths make exactly the target or the window's
+    // top, though their float sum may land a hair past it.
+    const float goods[] = {0.9f, 0.9f, 0.9f, 0.8f, 0.8f, 0.8f, 0.7f, 0.3f, 0.4f, 0.6f};
+    for (int target = 50; target <= 80; ++target)
+        for (bool toTop : {false, true}) {
+            box->SetEnabled(true);
+            completions = 0;
+            box->SetTargetWeight(float(target) / 10);
+            box->SetWeight(0);
+            const int aim = toTop ? int(std::lround(box->MaxTargetWeight() * 10)) : target;
+            SCOPED_TRACE(testing::Message() << "tenths " << aim << " for a target of " << target);
+            int laid = 0;
+            for (size_t i = 0; laid + int(std::lround(goods[i] * 10)) < target; i = (i + 1) % std::size(goods)) {
+                laid += int(std::lround(goods[i] * 10));
+                box->SetWeight(box->Weight() + goods[i]);
+            }
+            ASSERT_EQ(completions, 0) << "short of the window";
+            // The last good makes up the rest.
+            box->SetWeight(box->Weight() + float(aim - laid) / 10);
+            EXPECT_EQ(completions, 1);
+            EXPECT_FALSE(box->Overweight());
+        }
+}
+
 TEST_F(ScalesTest, GoingOverWeightSaddensAndTakingAGoodOffWhileStillOverCheers) {
     box->SetTargetWeight(5);
     box->SetWeight(3);
