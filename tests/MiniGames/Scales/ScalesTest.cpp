@@ -1,5 +1,6 @@
 #include "Data/Settings/GameSettings.h"
 #include "Engine/Input/PointerEvent.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/UiRect.h"
 #include "Items/Generators/ItemsGenerator.h"
@@ -209,6 +210,24 @@ TEST_F(ScalesTest, TheLevelShowsNoCountersAndRemembersThatTheScalesWerePlayed) {
 } // namespace
 
 namespace {
+
+TEST_F(ScalesTest, AGoodThrownOverThePanTowardsTheFarRailStaysOnTheCounter) {
+    // Let go at the carrying height where the drag stops, flung on towards the back as a hasty finger does.
+    for (float speed : {10.0f, 40.0f, 80.0f}) {
+        SCOPED_TRACE(testing::Message() << speed << " units a second");
+        ClonePlacement placement;
+        placement.position = table->GetTransform().TransformPoint(Vector3(1.2f, 8.0f, 0.5f));
+        Item& apple = *Resources::Instantiate("templates/items/Apple", placement).GetComponent<Item>();
+        apple.GetTransform().SetLocalScale(Vector3(1));
+        apple.GetRigidbody()->SetVelocity(table->GetTransform().TransformDirection(Vector3(speed, 2, 0)));
+        StepSeconds(3);
+        const Vector3 at = table->GetTransform().InverseTransformPoint(apple.GetTransform().Position());
+        EXPECT_LT(at.x, 1.7f) << "short of the far rail";
+        EXPECT_GT(at.y, 6.4f) << "on the counter";
+        Destroy(apple.Owner());
+        Step();
+    }
+}
 
 TEST_F(ScalesTest, AGoodLetGoOverThePanFallsInAndIsWeighed) {
     box->InitWith(ScalesOrder(8));
