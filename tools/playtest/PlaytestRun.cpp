@@ -21,6 +21,7 @@
 #include "Engine/System/Log.h"
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Item.h"
+#include "Items/Modules/Data/WeightDataModule.h"
 #include "Managers/GameManager.h"
 #include "Managers/TargetBoxesManager.h"
 #include "Platform/Publisher/PublisherSdk.h"
@@ -167,6 +168,18 @@ int PlaytestRun::Play() {
                                item->Owner().Layer(), good.touchable ? "" : ", covered",
                                body && body->IsKinematic() ? ", kinematic" : "");
                 }
+            if (const std::optional<PlaytestScales> scales = PlaytestView::Scales()) {
+                const auto weights = [](const std::vector<PlaytestGood>& goods) {
+                    std::vector<std::string> each;
+                    for (const PlaytestGood& good : goods)
+                        if (const Item* item = good.item.Get())
+                            each.push_back(fmt::format("{:.1f}", WeightDataModule::GetItemWeight(*item)));
+                    return fmt::format("{}", fmt::join(each, " "));
+                };
+                fmt::print("  scales: weight {:.2f} for {:.2f}..{:.2f}; on it [{}], wanted goods [{}]\n",
+                           scales->weight, scales->target, scales->maxTarget, weights(scales->onScale),
+                           weights(PlaytestView::WantedGoods()));
+            }
             if (const std::optional<PlaytestBlender> blender = PlaytestView::Blender())
                 fmt::print("  blender: {}, fill {:.2f} at {:.2f} a second, motor at {:.2f}, button {}\n",
                            blender->done       ? "done"

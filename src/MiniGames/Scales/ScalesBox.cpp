@@ -126,7 +126,7 @@ void ScalesBox::SetWeight(float weight) {
                 .SetId(image);
         }
     }
-    if (weight > _maxTargetWeight) {
+    if (IsOver(weight)) {
         if (!_blinkSequence.IsActive())
             if (UiImage* image = _arrow.Get()) {
                 Transform& arrow = image->GetTransform();
@@ -149,12 +149,12 @@ void ScalesBox::SetWeight(float weight) {
             image->GetTransform().SetLocalScale(Vector3(1));
         _blinkSequence.Kill();
         SetOverweight(false);
-        if (weight > 0 && (previous < weight || previous > _maxTargetWeight))
+        if (weight > 0 && (previous < weight || IsOver(previous)))
             ShowEmoji(true);
     }
     _currentWeight = weight;
     // An empty scale never completes: the start sets the weight to 0, which may come before the target is known.
-    if (weight > 0 && _targetWeight <= weight && weight <= _maxTargetWeight && Enabled())
+    if (weight > 0 && IsInWindow(weight) && Enabled())
         CompleteCollection();
 }
 

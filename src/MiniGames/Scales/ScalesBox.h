@@ -21,6 +21,9 @@ public:
     static constexpr float BlinkTime = 0.3f; ///< seconds of each half of a blink
     /// World units added downwards to the pull of a collected good.
     static constexpr float SuckDown = 5;
+    /// Goods weigh in tenths, but a sum of them strays from the tenth it makes by rounding: the window's ends are
+    /// met within this much, far below the tenth the bar can show.
+    static constexpr float WeightTolerance = 0.001f;
 
     static void Describe(Fields<ScalesBox>& fields);
 
@@ -38,7 +41,7 @@ public:
     float Weight() const { return _currentWeight; }
     /// Moves the arrow, blinks past the window, answers with a face and completes inside the window.
     void SetWeight(float weight);
-    bool IsTargetHit() const { return _targetWeight <= _currentWeight && _currentWeight <= _maxTargetWeight; }
+    bool IsTargetHit() const { return IsInWindow(_currentWeight); }
     /// Half the arrow's width in canvas units, measured on first use.
     float HalfArrowWidth();
     /// The bar's width less the arrow's, measured on first use.
@@ -60,6 +63,9 @@ protected:
 
 private:
     static constexpr float Unmeasured = std::numeric_limits<float>::lowest();
+
+    bool IsOver(float weight) const { return weight > _maxTargetWeight + WeightTolerance; }
+    bool IsInWindow(float weight) const { return _targetWeight - WeightTolerance <= weight && !IsOver(weight); }
 
     void OnCollectedItemDragBegan(Item& item, PointerEvent& eventData);
     void OnCollectedItemDragEnded(Item& item, PointerEvent& eventData);

@@ -1,5 +1,6 @@
 #include "Data/Settings/GameSettings.h"
 #include "Engine/Input/PointerEvent.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Ui/UiRect.h"
 #include "Items/Generators/ItemsGenerator.h"
@@ -110,6 +111,31 @@ TEST_F(ScalesTest, AWeightOnEitherEndOfTheWindowCompletesAndOneAboveGoesOverWeig
     }
 }
 
+TEST_F(ScalesTest, GoodsWhoseTenthsAddUpToAnEndOfTheWindowCompleteIt) {
+    // Goods are laid on one by one, as the pan adds them; their tenths make exactly the target or the window's
+    // top, though their float sum may land a hair past it.
+    const float goods[] = {0.9f, 0.9f, 0.9f, 0.8f, 0.8f, 0.8f, 0.7f, 0.3f, 0.4f, 0.6f};
+    for (int target = 50; target <= 80; ++target)
+        for (bool toTop : {false, true}) {
+            box->SetEnabled(true);
+            completions = 0;
+            box->SetTargetWeight(float(target) / 10);
+            box->SetWeight(0);
+            const int aim = toTop ? int(std::lround(box->MaxTargetWeight() * 10)) : target;
+            SCOPED_TRACE(testing::Message() << "tenths " << aim << " for a target of " << target);
+            int laid = 0;
+            for (size_t i = 0; laid + int(std::lround(goods[i] * 10)) < target; i = (i + 1) % std::size(goods)) {
+                laid += int(std::lround(goods[i] * 10));
+                box->SetWeight(box->Weight() + goods[i]);
+            }
+            ASSERT_EQ(completions, 0) << "short of the window";
+            // The last good makes up the rest.
+            box->SetWeight(box->Weight() + float(aim - laid) / 10);
+            EXPECT_EQ(completions, 1);
+            EXPECT_FALSE(box->Overweight());
+        }
+}
+
 TEST_F(ScalesTest, GoingOverWeightSaddensAndTakingAGoodOffWhileStillOverCheers) {
     box->SetTargetWeight(5);
     box->SetWeight(3);
@@ -184,6 +210,24 @@ TEST_F(ScalesTest, TheLevelShowsNoCountersAndRemembersThatTheScalesWerePlayed) {
 } // namespace
 
 namespace {
+
+TEST_F(ScalesTest, AGoodThrownOverThePanTowardsTheFarRailStaysOnTheCounter) {
+    // Let go at the carrying height where the drag stops, flung on towards the back as a hasty finger does.
+    for (float speed : {10.0f, 40.0f, 80.0f}) {
+        SCOPED_TRACE(testing::Message() << speed << " units a second");
+        ClonePlacement placement;
+        placement.position = table->GetTransform().TransformPoint(Vector3(1.2f, 8.0f, 0.5f));
+        Item& apple = *Resources::Instantiate("templates/items/Apple", placement).GetComponent<Item>();
+        apple.GetTransform().SetLocalScale(Vector3(1));
+        apple.GetRigidbody()->SetVelocity(table->GetTransform().TransformDirection(Vector3(speed, 2, 0)));
+        StepSeconds(3);
+        const Vector3 at = table->GetTransform().InverseTransformPoint(apple.GetTransform().Position());
+        EXPECT_LT(at.x, 1.7f) << "short of the far rail";
+        EXPECT_GT(at.y, 6.4f) << "on the counter";
+        Destroy(apple.Owner());
+        Step();
+    }
+}
 
 TEST_F(ScalesTest, AGoodLetGoOverThePanFallsInAndIsWeighed) {
     box->InitWith(ScalesOrder(8));

@@ -19,8 +19,8 @@
 #include <vector>
 
 /// The shipped catalogue and tables in a world with real physics: a tables manager that knows the sweets, candy
-/// shovel, toy pairs, juice, sushi, trash room, sorting and plain counters, and a boxes manager placed in front of the
-/// counter as the level scene places it.
+/// shovel, toy pairs, juice, sushi, trash room, sorting, scales and plain counters, and a boxes manager placed in front
+/// of the counter as the level scene places it.
 class ShopWorld : private TempStoredSettings, public TestWorld {
 protected:
     ShopWorld() {
@@ -62,6 +62,8 @@ protected:
             return "templates/tables/TrashRoomTable";
         case CustomersOrder::TargetSetting::Sorting:
             return "templates/tables/SortingTable";
+        case CustomersOrder::TargetSetting::Scales:
+            return "templates/tables/ScalesTable";
         default:
             return "templates/tables/BaseTable";
         }
