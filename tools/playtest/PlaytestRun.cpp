@@ -68,6 +68,44 @@ std::unique_ptr<Player> MakePlayer(const PlaytestOptions& options) {
     return std::make_unique<CarefulPlayer>();
 }
 
+/// What the player saw when nothing advanced: the wanted goods, and the state of the scale, the blender or the
+/// drawer of banknotes, whichever is in play.
+void PrintStall() {
+    for (const PlaytestGood& good : PlaytestView::WantedGoods())
+        if (const Item* item = good.item.Get()) {
+            const Vector3 at = item->GetTransform().Position();
+            const Rigidbody* body = item->GetRigidbody();
+            fmt::print("  wanted {} at ({:.2f}, {:.2f}, {:.2f}), on screen ({:.0f}, {:.0f}), layer {}{}{}\n",
+                       item->Owner().Name(), at.x, at.y, at.z, good.point.x, good.point.y, item->Owner().Layer(),
+                       good.touchable ? "" : ", covered", body && body->IsKinematic() ? ", kinematic" : "");
+        }
+    if (const std::optional<PlaytestScales> scales = PlaytestView::Scales()) {
+        const auto weights = [](const std::vector<PlaytestGood>& goods) {
+            std::vector<std::string> each;
+            for (const PlaytestGood& good : goods)
+                if (const Item* item = good.item.Get())
+                    each.push_back(fmt::format("{:.1f}", WeightDataModule::GetItemWeight(*item)));
+            return fmt::format("{}", fmt::join(each, " "));
+        };
+        fmt::print("  scales: weight {:.2f} for {:.2f}..{:.2f}; on it [{}], wanted goods [{}]\n", scales->weight,
+                   scales->target, scales->maxTarget, weights(scales->onScale), weights(PlaytestView::WantedGoods()));
+    }
+    if (const std::optional<PlaytestBlender> blender = PlaytestView::Blender())
+        fmt::print("  blender: {}, fill {:.2f} at {:.2f} a second, motor at {:.2f}, button {}\n",
+                   blender->done       ? "done"
+                   : blender->blending ? "blending"
+                                       : "collecting",
+                   blender->fill, blender->fillPerSecond, blender->speed,
+                   blender->button ? fmt::format("at ({:.0f}, {:.0f})", blender->button->x, blender->button->y)
+                                   : std::string("not on screen"));
+    for (const PlaytestNote& note : PlaytestView::DrawerNotes())
+        if (const Item* item = note.item.Get()) {
+            const Vector3 at = item->GetTransform().Position();
+            fmt::print("  note of {} at ({:.2f}, {:.2f}, {:.2f}), on screen ({:.0f}, {:.0f}){}\n", note.value, at.x,
+                       at.y, at.z, note.point.x, note.point.y, note.touchable ? "" : ", covered");
+        }
+}
+
 } // namespace
 
 std::string FinishedParts::Read(std::string_view event, std::string_view line) {
@@ -159,41 +197,7 @@ int PlaytestRun::Play() {
             _report.stuck = true;
             fmt::print("quillory-playtest: nothing advanced for {:.0f} s of game time; the player was trying to {}\n",
                        StuckSeconds, _trying);
-            for (const PlaytestGood& good : PlaytestView::WantedGoods())
-                if (const Item* item = good.item.Get()) {
-                    const Vector3 at = item->GetTransform().Position();
-                    const Rigidbody* body = item->GetRigidbody();
-                    fmt::print("  wanted {} at ({:.2f}, {:.2f}, {:.2f}), on screen ({:.0f}, {:.0f}), layer {}{}{}\n",
-                               item->Owner().Name(), at.x, at.y, at.z, good.point.x, good.point.y,
-                               item->Owner().Layer(), good.touchable ? "" : ", covered",
-                               body && body->IsKinematic() ? ", kinematic" : "");
-                }
-            if (const std::optional<PlaytestScales> scales = PlaytestView::Scales()) {
-                const auto weights = [](const std::vector<PlaytestGood>& goods) {
-                    std::vector<std::string> each;
-                    for (const PlaytestGood& good : goods)
-                        if (const Item* item = good.item.Get())
-                            each.push_back(fmt::format("{:.1f}", WeightDataModule::GetItemWeight(*item)));
-                    return fmt::format("{}", fmt::join(each, " "));
-                };
-                fmt::print("  scales: weight {:.2f} for {:.2f}..{:.2f}; on it [{}], wanted goods [{}]\n",
-                           scales->weight, scales->target, scales->maxTarget, weights(scales->onScale),
-                           weights(PlaytestView::WantedGoods()));
-            }
-            if (const std::optional<PlaytestBlender> blender = PlaytestView::Blender())
-                fmt::print("  blender: {}, fill {:.2f} at {:.2f} a second, motor at {:.2f}, button {}\n",
-                           blender->done       ? "done"
-                           : blender->blending ? "blending"
-                                               : "collecting",
-                           blender->fill, blender->fillPerSecond, blender->speed,
-                           blender->button ? fmt::format("at ({:.0f}, {:.0f})", blender->button->x, blender->button->y)
-                                           : std::string("not on screen"));
-            for (const PlaytestNote& note : PlaytestView::DrawerNotes())
-                if (const Item* item = note.item.Get()) {
-                    const Vector3 at = item->GetTransform().Position();
-                    fmt::print("  note of {} at ({:.2f}, {:.2f}, {:.2f}), on screen ({:.0f}, {:.0f}){}\n", note.value,
-                               at.x, at.y, at.z, note.point.x, note.point.y, note.touchable ? "" : ", covered");
-                }
+            PrintStall();
             break;
         }
     }
