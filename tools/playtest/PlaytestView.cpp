@@ -273,16 +273,8 @@ std::vector<PlaytestGood> PlaytestView::Goods() {
         if (!point)
             continue;
         // A good partly hidden behind a wall or another good is taken by the part that shows, as a person would.
-        bool touchable = IsTouchable(*item, *point, *camera);
-        for (Vector2 offset : PeekOffsets) {
-            if (touchable)
-                break;
-            if (Vector2 peek = *point + offset; OnScreen(peek) && IsTouchable(*item, peek, *camera)) {
-                point = peek;
-                touchable = true;
-            }
-        }
-        goods.push_back({entry, item->Id(), *point, {}, Vector2(0), touchable});
+        std::optional<Vector2> reached = ReachablePoint(*item, *point, *camera);
+        goods.push_back({entry, item->Id(), reached.value_or(*point), {}, Vector2(0), reached.has_value()});
     }
     // Goods a finger can take come first, the lowest on the screen first.
     std::stable_sort(goods.begin(), goods.end(), [](const PlaytestGood& a, const PlaytestGood& b) {
@@ -333,13 +325,8 @@ std::optional<PlaytestBlender> PlaytestView::Blender() {
     if (button && camera && button->Owner().ActiveInHierarchy())
         if ((blender.button = PointOf(button->GetTransform().Position(), *camera))) {
             // A good left lying in front of the button takes the finger: what shows of the button is pressed instead.
-            if (!IsTouchable(*button, *blender.button, *camera))
-                for (Vector2 offset : PeekOffsets)
-                    if (Vector2 peek = *blender.button + offset;
-                        OnScreen(peek) && IsTouchable(*button, peek, *camera)) {
-                        blender.button = peek;
-                        break;
-                    }
+            if (std::optional<Vector2> reached = ReachablePoint(*button, *blender.button, *camera))
+                blender.button = reached;
         }
     if (const Collider* mouth = box->Trigger(); mouth && camera) {
         // Where a held fruit hangs right over the jar: its middle at the height the drag carries goods.
@@ -482,8 +469,11 @@ std::vector<PlaytestNote> PlaytestView::DrawerNotes() {
         Item* note = entry.Get();
         if (!note || note->IsCollected() || !note->Owner().ActiveInHierarchy())
             continue;
-        if (std::optional<Vector2> point = PointOf(note->GetTransform().Position(), *camera))
-            notes.push_back({entry, CashTargetBox::ValueOf(*note), *point, IsTouchable(*note, *point, *camera)});
+        if (std::optional<Vector2> point = PointOf(note->GetTransform().Position(), *camera)) {
+            // A note half under another is taken by the end that shows.
+            std::optional<Vector2> reached = ReachablePoint(*note, *point, *camera);
+            notes.push_back({entry, CashTargetBox::ValueOf(*note), reached.value_or(*point), reached.has_value()});
+        }
     }
     return notes;
 }
@@ -536,6 +526,15 @@ bool PlaytestView::IsTouchable(const Item& item, Vector2 point, const Camera& ca
     std::optional<PointerHit> hit = picker->Raycast(point);
     SceneObject* touched = hit ? hit->object.Get() : nullptr;
     return touched && touched->GetComponentInParent<Item>(true) == &item;
+}
+
+std::optional<Vector2> PlaytestView::ReachablePoint(const Item& item, Vector2 point, const Camera& camera) {
+    if (IsTouchable(item, point, camera))
+        return point;
+    for (Vector2 offset : PeekOffsets)
+        if (Vector2 peek = point + offset; OnScreen(peek) && IsTouchable(item, peek, camera))
+            return peek;
+    return std::nullopt;
 }
 
 Camera* PlaytestView::PlayCamera() {

@@ -170,6 +170,9 @@ public:
     static Camera* PlayCamera();
     /// Whether a finger at that point of the screen would take the good, and not something in front of it.
     static bool IsTouchable(const Item& item, Vector2 point, const Camera& camera);
+    /// Where a finger takes a good that shows at that point: the point itself, or a part of the good that shows
+    /// around it when something lies over its middle; none when nothing of it is reached.
+    static std::optional<Vector2> ReachablePoint(const Item& item, Vector2 point, const Camera& camera);
 
 private:
     static SceneObject* ScreenRoot(PlaytestScreen screen);
