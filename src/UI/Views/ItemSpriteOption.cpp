@@ -57,5 +57,6 @@ void ItemSpriteOption::SetCustomIconMapping(const UIMapping& mapping) {
     if (UiItemPlacement* placement = _itemPlacement.Get()) {
         placement->GetTransform().SetLocalPosition({mapping.Position.x, mapping.Position.y, -100});
         placement->GetTransform().SetLocalScale(Vector3(mapping.Scale));
+        placement->GetTransform().SetLocalEulerAngles(mapping.Turn);
     }
 }

@@ -18,7 +18,8 @@ public:
     /// The flat icon when the catalogue has one for item and force3D is false, else the 3D copy; true for the
     /// copy.
     bool Init(Item& item, bool force3D);
-    /// Places the 3D copy's slot at the mapping's position, 100 in front of the interface plane, at its scale.
+    /// Places the 3D copy's slot at the mapping's position, 100 in front of the interface plane, at its scale and
+    /// turn.
     void SetCustomIconMapping(const UIMapping& mapping);
 
 private:
