@@ -69,15 +69,15 @@ public:
     /// Height of a finished order over the tables' floor: it waits on the counter top, in the customer's view.
     static constexpr float FinishedBoxHeight = 6.5f;
     /// Where the count-th finished order of a visit waits, local to the tables, in the customer's view and out of
-    /// the cash box's, which looks at the counter right of the customer: the first two side by side on the near
-    /// edge of the counter, by the jar and in front of the customer, short of the tables' goods; the third behind
-    /// them, between the two; any later ones on behind it.
+    /// the cash box's, which looks at the counter right of the customer, and short of the tables' goods: the first
+    /// behind the jar, the second on the near edge beside the bell, the third behind the two; any later ones on
+    /// behind it.
     static Vector3 FinishedBoxPlace(size_t count) {
         if (count <= 1)
-            return {-5.8f, FinishedBoxHeight, -3.1f};
+            return {-4.4f, FinishedBoxHeight, -2.8f};
         if (count == 2)
             return {-6.1f, FinishedBoxHeight, -4.3f};
-        return {-3.2f + FinishedBoxStep * float(count - 3), FinishedBoxHeight, -3.35f};
+        return {-2.9f + FinishedBoxStep * float(count - 3), FinishedBoxHeight, -3.35f};
     }
 
     static void Describe(Fields<GameManager>& fields);
