@@ -28,16 +28,22 @@ protected:
         if (!IsSkipped())
             AddCamera({0, 0, -10}, {0, 0, 0}).SetBackground({0, 0, 0, 1});
     }
+
+    /// A red ball, 600 across, in the middle of a blue button that fills an overlay.
+    MeshDrawer& AddBallOnAButton() {
+        Canvas& screen = AddOverlay("Screen", 0);
+        UiImage& button = AddBox(screen.GetTransform(), {0, 0, 1080, 1920}, Color::Blue, "Button");
+        MeshDrawer& ball =
+            AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", {1, 0, 0, 1}), {0, 0, 0}, "Ball");
+        ball.GetTransform().SetParent(&button.GetTransform(), false);
+        ball.GetTransform().SetLocalPosition({540, 960, 0});
+        ball.GetTransform().SetLocalScale(Vector3(300));
+        return ball;
+    }
 };
 
 TEST_F(CanvasDrawingTest, MeshInACanvasDrawsOverItsButtonAndUnderALaterCanvas) {
-    Canvas& screen = AddOverlay("Screen", 0);
-    UiImage& button = AddBox(screen.GetTransform(), {0, 0, 1080, 1920}, Color::Blue, "Button");
-    MeshDrawer& ball =
-        AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", {1, 0, 0, 1}), {0, 0, 0}, "Ball");
-    ball.GetTransform().SetParent(&button.GetTransform(), false);
-    ball.GetTransform().SetLocalPosition({540, 960, 0});
-    ball.GetTransform().SetLocalScale(Vector3(300));
+    MeshDrawer& ball = AddBallOnAButton();
     Canvas& popup = AddOverlay("Popup", 1);
     AddBox(popup.GetTransform(), {0, 0, 540, 1920}, Color::Green, "Cover");
     Step();
@@ -56,13 +62,7 @@ TEST_F(CanvasDrawingTest, MeshInACanvasDrawsOverItsButtonAndUnderALaterCanvas) {
 
 TEST_F(CanvasDrawingTest, AMeshOnALayerThatACameraDrawsIntoATextureIsLeftToThatCamera) {
     constexpr int PictureLayer = 17;
-    Canvas& screen = AddOverlay("Screen", 0);
-    UiImage& button = AddBox(screen.GetTransform(), {0, 0, 1080, 1920}, Color::Blue, "Button");
-    MeshDrawer& ball =
-        AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", {1, 0, 0, 1}), {0, 0, 0}, "Ball");
-    ball.GetTransform().SetParent(&button.GetTransform(), false);
-    ball.GetTransform().SetLocalPosition({540, 960, 0});
-    ball.GetTransform().SetLocalScale(Vector3(300));
+    MeshDrawer& ball = AddBallOnAButton();
     ball.Owner().SetLayer(PictureLayer);
     Camera& picture = AddCamera({0, 0, -10}, {0, 0, 0}, "Picture");
     picture.SetLayerMask(1u << PictureLayer);
