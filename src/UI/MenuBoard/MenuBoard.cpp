@@ -20,16 +20,10 @@
 REGISTER_COMPONENT(MenuBoard, Component);
 REGISTER_ENUM(MenuBoardPageStatus, {"PartialSelection", 0}, {"MainItem", 1}, {"AdditionalItem", 2});
 
-void MenuBoardTurn::Describe(Fields<MenuBoardTurn>& fields) {
-    fields.Add("item", &MenuBoardTurn::item);
-    fields.Add("rotation", &MenuBoardTurn::rotation);
-}
-
 void MenuBoard::Describe(Fields<MenuBoard>& fields) {
     fields.Add("_group", &MenuBoard::_group);
     fields.Add("_title", &MenuBoard::_title);
     fields.Add("_items", &MenuBoard::_items);
-    fields.Add("_turnedGoods", &MenuBoard::_turnedGoods);
 }
 
 std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& order) {
@@ -131,9 +125,7 @@ void MenuBoard::FillPage(MenuComposer& composer, Item& targetItem, std::span<Ite
             continue;
         if (i < goods.size() && goods[i]) {
             button->Init(*goods[i], composer.Force3DOnPage(page));
-            UIMapping mapping = composer.CustomItemIconMapping();
-            mapping.Turn = TurnFor(*goods[i]);
-            button->SetCustomIconMapping(mapping);
+            button->SetCustomIconMapping(composer.CustomItemIconMapping());
             button->Owner().SetActive(true);
             shown[i] = true;
         } else {
@@ -141,13 +133,6 @@ void MenuBoard::FillPage(MenuComposer& composer, Item& targetItem, std::span<Ite
         }
     }
     CentreRows(shown);
-}
-
-Vector3 MenuBoard::TurnFor(const Item& good) const {
-    for (const MenuBoardTurn& turn : _turnedGoods)
-        if (const Item* turned = turn.item.Get(); turned && turned->Id() == good.Id())
-            return turn.rotation;
-    return Vector3(0);
 }
 
 void MenuBoard::CentreRows(const std::vector<bool>& shown) {

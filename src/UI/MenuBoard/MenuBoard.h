@@ -2,7 +2,6 @@
 
 #include "Data/OrdersCategory.h"
 #include "Engine/Math/Guid.h"
-#include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Engine/Ui/UiGroup.h"
@@ -17,15 +16,6 @@
 class CustomersOrder;
 class Item;
 class MenuComposer;
-
-/// A good whose copy the menu board turns, degrees over its icon pose: a flat good lying on its back would
-/// otherwise show the player its edge. The good itself keeps its pose, which also decides how it tumbles.
-struct MenuBoardTurn {
-    Ref<Item> item;
-    Vector3 rotation{0, 0, 0};
-
-    static void Describe(Fields<MenuBoardTurn>& fields);
-};
 
 /// The order board of the heads-up display: before a visit is played it slides up with a page of goods buttons
 /// under the orders category's name, and reports each tap with the good that the page asked for. What a page
@@ -71,15 +61,12 @@ private:
     /// Ends a slide where it is and puts the panel back in its place, noting that place the first time, before
     /// any slide has moved it.
     void StopSlide();
-    /// The turn of good's copy on the board, or none.
-    Vector3 TurnFor(const Item& good) const;
     /// Moves the shown buttons of a row that is not full so that they sit centred on the row's place.
     void CentreRows(const std::vector<bool>& shown);
 
     Ref<UiGroup> _group;
     Ref<::Text> _title;
     std::vector<Ref<MenuBoardItem>> _items;
-    std::vector<MenuBoardTurn> _turnedGoods;
     Guid _targetItemId;
     MenuBoardPageStatus _pageStatus = MenuBoardPageStatus::PartialSelection;
     std::optional<Vector3> _panelPlace; ///< the group's local position at rest

@@ -2,10 +2,9 @@
 
 #include "Engine/Math/Vector.h"
 
-/// How the 3D copy of a good sits inside a button: its local position (pixels, in front of the interface plane),
-/// a uniform scale and a turn (degrees), both laid over the template's icon pose.
+/// How the 3D copy of a good sits inside a button: its local position (pixels, in front of the interface plane)
+/// and a uniform scale on the template's icon pose.
 struct UIMapping {
     float Scale = 1;
     Vector2 Position{0, 0};
-    Vector3 Turn{0, 0, 0};
 };

@@ -4,6 +4,7 @@
 #include "Engine/Input/SyntheticInput.h"
 #include "Engine/Rendering/MeshDrawer.h"
 #include "Engine/Ui/UiRect.h"
+#include "UI/Bubbles/IconSpeechBubble.h"
 #include "UI/MenuBoard/Composers/BigNamelessItemsMenuComposer.h"
 #include "UI/MenuBoard/Composers/MenuComposer.h"
 #include "UI/MenuBoard/ShippedMenuBoardWorld.h"
@@ -195,7 +196,23 @@ TEST_F(MenuBoardTest, AShortRowSitsCentredUnderTheFullOnesAndAFullPageGoesBackTo
     }
 }
 
-TEST_F(MenuBoardTest, FlatCandiesShowTheirFacesOnTheBoardWhileTheGoodsKeepTheirPose) {
+/// Whether the copy of a good under placement shows its face: a flat good's thin axis lies near the interface's
+/// line of sight, its z axis. Round goods read from any side and always pass; flat tells which were judged.
+bool ShowsItsFace(UiItemPlacement& placement, int& flat) {
+    MeshDrawer* drawer = placement.Owner().GetComponentInChildren<MeshDrawer>(true);
+    if (!drawer)
+        return false;
+    const glm::vec3 size = drawer->GetMesh()->Bounds().Size();
+    const int thinnest = size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
+    if (size[thinnest] > 0.5f * std::max({size.x, size.y, size.z}))
+        return true;
+    ++flat;
+    Vector3 axis(0);
+    axis[thinnest] = 1;
+    return std::abs(Normalized(drawer->GetTransform().TransformDirection(axis)).z) >= 0.6f;
+}
+
+TEST_F(MenuBoardTest, FlatCandiesShowTheirFacesOnTheBoardAndInTheBubbleWhileTheGoodsKeepTheirPose) {
     std::vector<Item*> candies = AvailableCandies();
     CustomersOrder order(CustomersOrder::TargetSetting::Sweets, OrdersCategory::Sweets,
                          std::vector<CatalogueGood>{candies[0]}, CustomersOrder::SortMode::OneItemOneBox, {});
@@ -206,23 +223,20 @@ TEST_F(MenuBoardTest, FlatCandiesShowTheirFacesOnTheBoardWhileTheGoodsKeepTheirP
         poses.push_back(candy->GetTransform().LocalRotation());
     board->FillPage(composer, *candies[0], {candies.begin(), candies.begin() + 1}, OrdersCategory::Sweets, 0);
     int flat = 0;
-    for (MenuBoardItem* button : ShownButtons()) {
-        UiItemPlacement* placement = button->Owner().GetComponentInChildren<UiItemPlacement>(true);
-        MeshDrawer* drawer = placement->Owner().GetComponentInChildren<MeshDrawer>(true);
-        ASSERT_NE(drawer, nullptr);
-        const glm::vec3 size = drawer->GetMesh()->Bounds().Size();
-        const int thinnest = size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
-        const float largest = std::max({size.x, size.y, size.z});
-        if (size[thinnest] > 0.5f * largest)
-            continue; // a round good reads from any side
-        ++flat;
-        Vector3 axis(0);
-        axis[thinnest] = 1;
-        // The interface is seen along its z axis: a flat good shows its face when its thin axis lies near it.
-        Vector3 across = Normalized(drawer->GetTransform().TransformDirection(axis));
-        EXPECT_GE(std::abs(across.z), 0.6f) << drawer->Owner().Name() << " is seen edge-on";
-    }
+    for (MenuBoardItem* button : ShownButtons())
+        EXPECT_TRUE(ShowsItsFace(*button->Owner().GetComponentInChildren<UiItemPlacement>(true), flat))
+            << "the board shows the edge of " << button->Owner().GetComponentInChildren<Item>(true)->Owner().Name();
     EXPECT_GE(flat, 3) << "the shipped candies include flat ones";
+
+    IconSpeechBubble* bubble = QuillHudManager::Instance()->IconBubble();
+    ASSERT_NE(bubble, nullptr);
+    for (Item* candy : candies) {
+        bubble->Init(*candy, true);
+        Step(); // the copy of the candy before is gone
+        int seen = 0;
+        EXPECT_TRUE(ShowsItsFace(*bubble->Owner().GetComponentInChildren<UiItemPlacement>(true), seen))
+            << "the bubble shows the edge of " << candy->Owner().Name();
+    }
     for (size_t i = 0; i < candies.size(); ++i)
         EXPECT_EQ(candies[i]->GetTransform().LocalRotation(), poses[i]) << "the catalogue's good keeps its pose";
 }
