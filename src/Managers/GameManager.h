@@ -64,14 +64,20 @@ public:
     static constexpr float CounterCountTime = 1.5f; ///< seconds
     static constexpr int RewardRounding = 5;
     static inline const Vector3 ResultBoxPosition{0.0f, 0.7f, -4.3f};
+    /// How far apart the finished orders behind the third wait, centre to centre.
     static constexpr float FinishedBoxStep = 1.5f;
     /// Height of a finished order over the tables' floor: it waits on the counter top, in the customer's view.
     static constexpr float FinishedBoxHeight = 6.5f;
-    /// Where the count-th finished order of a visit waits, local to the tables: on the near edge of the counter,
-    /// short of the tables' goods, the first wholly in the customer's view beside the jar and the later ones on in
-    /// front of the customer.
+    /// Where the count-th finished order of a visit waits, local to the tables, in the customer's view and out of
+    /// the cash box's, which looks at the counter right of the customer, and short of the tables' goods: the first
+    /// behind the jar, the second on the near edge beside the bell, the third behind the two; any later ones on
+    /// behind it.
     static Vector3 FinishedBoxPlace(size_t count) {
-        return {-5.0f, FinishedBoxHeight, -FinishedBoxStep * float(count) - 1.9f};
+        if (count <= 1)
+            return {-4.4f, FinishedBoxHeight, -2.8f};
+        if (count == 2)
+            return {-6.1f, FinishedBoxHeight, -4.3f};
+        return {-2.9f + FinishedBoxStep * float(count - 3), FinishedBoxHeight, -3.35f};
     }
 
     static void Describe(Fields<GameManager>& fields);

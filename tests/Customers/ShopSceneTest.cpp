@@ -14,6 +14,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,10 +47,11 @@ protected:
     }
 
     /// Normalised device coordinates of a world point on the portrait screen; z > 1 behind the far plane.
-    Vector3 OnScreen(Vector3 world) const {
-        Matrix4 projection = glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), PortraitAspect,
-                                                   camera->NearPlane(), camera->FarPlane());
-        Vector4 clip = projection * camera->ViewMatrix() * Vector4(world, 1);
+    Vector3 OnScreen(Vector3 world, const Camera* through = nullptr) const {
+        const Camera& view = through ? *through : *camera;
+        Matrix4 projection =
+            glm::perspectiveLH_NO(glm::radians(view.FieldOfView()), PortraitAspect, view.NearPlane(), view.FarPlane());
+        Vector4 clip = projection * view.ViewMatrix() * Vector4(world, 1);
         return Vector3(clip) / clip.w;
     }
 
@@ -78,6 +80,39 @@ TEST_F(ShopSceneTest, AFinishedOrderWaitsOnTheCounterTopInTheCustomerView) {
     Vector3 first = Anchor("TablesPlace/Tables").TransformPoint(GameManager::FinishedBoxPlace(1));
     EXPECT_NEAR(first.y, CounterTop, 0.01f) << "it stands on the counter, not inside it";
     ExpectInView(first, "the first finished order");
+}
+
+TEST_F(ShopSceneTest, TheFinishedOrdersOfAVisitWaitApartInTheCustomerViewAndOutOfTheCashBoxView) {
+    ASSERT_NE(camera, nullptr);
+    SceneObject& cashBox = Resources::Instantiate("templates/level/CashBox");
+    cashBox.GetTransform().SetParent(&Anchor("CashBoxPlace"), false);
+    SceneObject* cashView = cashBox.Find("MoneyTable/Camera");
+    ASSERT_NE(cashView, nullptr);
+    const Camera* cashCamera = cashView->GetComponent<Camera>();
+    Transform& tables = Anchor("TablesPlace/Tables");
+    // A finished order's outline: boxes, bags and cups are about this wide and tall.
+    const float halfWidth = 0.6f, height = 1.2f;
+    std::vector<Vector3> places;
+    for (size_t count = 1; count <= 3; ++count) {
+        SCOPED_TRACE(count);
+        Vector3 place = tables.TransformPoint(GameManager::FinishedBoxPlace(count));
+        EXPECT_NEAR(place.y, CounterTop, 0.01f);
+        for (float dx : {-halfWidth, halfWidth})
+            for (float dz : {-halfWidth, halfWidth})
+                for (float dy : {0.0f, height}) {
+                    Vector3 corner = place + Vector3(dx, dy, dz);
+                    Vector3 p = OnScreen(corner);
+                    EXPECT_TRUE(std::abs(p.x) < 1 && std::abs(p.y) < 1)
+                        << "the customer view cuts a finished order's corner at " << p.x << ", " << p.y;
+                    p = OnScreen(corner, cashCamera);
+                    EXPECT_TRUE(std::abs(p.x) > 1 || std::abs(p.y) > 1)
+                        << "the cash box's view shows a finished order's corner at " << p.x << ", " << p.y;
+                }
+        for (const Vector3& other : places)
+            EXPECT_GE(glm::length(Vector2(place.x - other.x, place.z - other.z)), 2 * halfWidth)
+                << "two finished orders stand in one place";
+        places.push_back(place);
+    }
 }
 
 TEST_F(ShopSceneTest, TheCustomerViewSeesTheResultBoxTheCustomerAndTheStreet) {

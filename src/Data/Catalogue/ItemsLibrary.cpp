@@ -54,6 +54,11 @@ void UiMaterialOverride::Describe(Fields<UiMaterialOverride>& fields) {
     fields.Add("material", &UiMaterialOverride::material);
 }
 
+void UiTurn::Describe(Fields<UiTurn>& fields) {
+    fields.Add("item", &UiTurn::item);
+    fields.Add("rotation", &UiTurn::rotation);
+}
+
 void ItemAddition::Describe(Fields<ItemAddition>& fields) {
     fields.Add("item", &ItemAddition::item);
     fields.Add("icon", &ItemAddition::icon);
@@ -84,6 +89,7 @@ void ItemsLibrary::Describe(Fields<ItemsLibrary>& fields) {
     fields.Add("_uiMaterial", &ItemsLibrary::_uiMaterial);
     fields.Add("_uiMaterialOverrides", &ItemsLibrary::_uiMaterialOverrides);
     fields.Add("_uiItemAdditions", &ItemsLibrary::_uiItemAdditions);
+    fields.Add("_uiTurns", &ItemsLibrary::_uiTurns);
     fields.Add("_groceriesCategoryIcon", &ItemsLibrary::_groceriesCategoryIcon);
     fields.Add("_groceryItems", &ItemsLibrary::_groceryItems);
 }
@@ -148,6 +154,10 @@ void ItemsLibrary::BuildRuntimeCache() {
     for (size_t i = 0; i < _uiItemAdditions.size(); ++i)
         if (const Ref<Item>& item = _uiItemAdditions[i].item)
             _additionById.emplace(item->Id(), i);
+    _uiTurnById.clear();
+    for (const UiTurn& turn : _uiTurns)
+        if (turn.item)
+            _uiTurnById.emplace(turn.item->Id(), turn.rotation);
 
     IItemsCatalogue::SetCurrent(this);
 }
@@ -187,6 +197,11 @@ const ZorvTools::UI::Sprite* ItemsLibrary::GetMissionIconFor(const Guid& id) con
     if (!entry || !entry->MissionIcon().texture)
         return nullptr;
     return &entry->MissionIcon();
+}
+
+Vector3 ItemsLibrary::UiTurnFor(const Guid& id) const {
+    auto found = _uiTurnById.find(id);
+    return found == _uiTurnById.end() ? Vector3(0) : found->second;
 }
 
 const ItemAddition* ItemsLibrary::UiItemAdditionFor(const Guid& id) const {

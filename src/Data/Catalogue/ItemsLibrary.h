@@ -53,6 +53,15 @@ struct UiMaterialOverride {
     static void Describe(Fields<UiMaterialOverride>& fields);
 };
 
+/// A good whose live copies in the interface are turned, degrees over its icon pose: a flat good lying on its back
+/// would otherwise show the player its edge. The good itself keeps its pose, which also decides how it tumbles.
+struct UiTurn {
+    Ref<Item> item;
+    Vector3 rotation{0, 0, 0};
+
+    static void Describe(Fields<UiTurn>& fields);
+};
+
 /// What the interface shows beside a good: an icon, a tint, a name and an offset in pixels.
 struct ItemAddition {
     Ref<Item> item;
@@ -103,6 +112,8 @@ public:
     /// The groceries icon for a grocery, else the icon of the first entry of the good's category; nullptr for none.
     const ZorvTools::UI::Sprite* GetMissionIconFor(const Guid& id) const;
     const ItemAddition* UiItemAdditionFor(const Guid& id) const;
+    /// The turn of the good's live copies in the interface; none for most goods.
+    Vector3 UiTurnFor(const Guid& id) const;
     /// Whether the first entry of the good's category unlocks it with a rewarded advert.
     bool IsItemPurchasableWithAds(const Guid& id) const;
 
@@ -192,6 +203,7 @@ private:
     Ref<Material> _uiMaterial;
     std::vector<UiMaterialOverride> _uiMaterialOverrides;
     std::vector<ItemAddition> _uiItemAdditions;
+    std::vector<UiTurn> _uiTurns;
     ZorvTools::UI::Sprite _groceriesCategoryIcon;
     std::vector<std::string> _groceryItems; ///< GUIDs in lower case
 
@@ -201,5 +213,6 @@ private:
     std::unordered_map<Guid, Ref<Material>> _uiMaterialById;
     std::map<uint64_t, std::unique_ptr<Material>> _uiMaterialByTexture; ///< by the texture's instance id, 0 for none
     std::unordered_map<Guid, size_t> _additionById; ///< index into _uiItemAdditions
+    std::unordered_map<Guid, Vector3> _uiTurnById;
     mutable std::optional<std::map<ElixirType, Ref<TargetBox>>> _elixirTargetBoxes;
 };

@@ -122,6 +122,10 @@ void InterfaceSystem::Collect() {
     _inCanvases.clear();
     std::vector<Ref<ParticleSystem>> previousParticles = std::move(_particlesInCanvases);
     _particlesInCanvases.clear();
+    _textureLayers = 0;
+    for (const Camera* camera : Camera::AllEnabled())
+        if (camera->Target())
+            _textureLayers |= camera->LayerMask();
     for (Canvas* canvas : Canvas::AllEnabled()) {
         if (!canvas->IsRoot())
             continue;
@@ -204,6 +208,9 @@ void InterfaceSystem::Walk(SceneObject& object, WalkState state) {
                 quad.clip = clip;
                 batch.Add(quad);
             }
+        } else if ((_textureLayers >> object.Layer() & 1u) != 0 &&
+                   (dynamic_cast<Drawable*>(part) || dynamic_cast<ParticleSystem*>(part))) {
+            continue; // a camera pictures it into a texture, which the interface shows
         } else if (auto* drawable = dynamic_cast<Drawable*>(part); drawable && part->Enabled()) {
             drawable->SetDrawnByCameras(false);
             _inCanvases.emplace_back(drawable);

@@ -19,7 +19,8 @@ class UiGraphic;
 /// Runs the interface: in the layout phase it rebuilds dirty layouts, places root canvases and collects what each
 /// canvas draws; while drawing it paints overlay canvases over the screen and camera and world canvases into
 /// their cameras' pictures, where the scene's depth hides them behind nearer things. Meshes and particles under a
-/// canvas are drawn by it, lit, faded by the groups above them, in tree order with the quads, and never by cameras. It
+/// canvas are drawn by it, lit, faded by the groups above them, in tree order with the quads, and never by cameras;
+/// those on a layer that an enabled camera draws into a texture are left to that camera, which pictures them. It
 /// is the pointer system's one raycaster over every canvas: its hits rank in front of the 3D world's. Everything here
 /// uses unscaled time, so the interface works at time scale 0.
 class InterfaceSystem : public WorldSystem, public InterfacePainter, public IRaycaster {
@@ -60,6 +61,7 @@ private:
     std::vector<Touchable> _touchables;
     std::vector<Ref<Drawable>> _inCanvases;
     std::vector<Ref<ParticleSystem>> _particlesInCanvases;
+    uint32_t _textureLayers = 0; ///< the layers that enabled cameras draw into textures, as a mask
     Ref<Camera> _screenView;
     bool _drawing = false;
 };

@@ -54,6 +54,23 @@ void Ui3dGiftView::SetCameraSize(float size) {
     MaterialChanged();
 }
 
+float Ui3dGiftView::FillLevel() const {
+    return Clamp(_bottomBound + (_topBound - _bottomBound) * _progress, 0.0f, 1.0f);
+}
+
+void Ui3dGiftView::BuildMesh(UiMesh& mesh) {
+    const Rect rect = Frame().GetRect();
+    const Rect uvs = SourceRect();
+    const float fill = FillLevel();
+    const float height = rect.height * fill;
+    const float v = uvs.height * fill;
+    if (fill > 0)
+        mesh.AddRect({rect.x, rect.y, rect.width, height}, {uvs.x, uvs.y, uvs.width, v}, Color::White);
+    if (fill < 1)
+        mesh.AddRect({rect.x, rect.y + height, rect.width, rect.height - height},
+                     {uvs.x, uvs.y + v, uvs.width, uvs.height - v}, _inactiveFillColor);
+}
+
 Material* Ui3dGiftView::RenderMaterial() {
     Material* source = GetMaterial().Get();
     if (!source)
@@ -63,7 +80,7 @@ Material* Ui3dGiftView::RenderMaterial() {
         _materialSource = source;
     }
     _material->SetColor("_InactiveFillColor", _inactiveFillColor);
-    _material->SetFloat("_FillProgress", _bottomBound + (_topBound - _bottomBound) * _progress);
+    _material->SetFloat("_FillProgress", FillLevel());
     _material->SetColor("OverlayColor", _overlayColor);
     _material->SetFloat("_OverlayIntensity", _overlayIntensity);
     return _material.get();

@@ -7,8 +7,8 @@
 #include <memory>
 
 /// A gift drawn by its own camera into a square texture and shown in the interface, coloured from the bottom up to
-/// its progress and greyed above it; it can blink with an overlay colour. The texture exists only while the view is
-/// enabled.
+/// its progress and tinted with the inactive fill colour above it; it can blink with an overlay colour. The texture
+/// exists only while the view is enabled.
 class Ui3dGiftView : public UiTexture {
 public:
     /// Multisampling of the view's texture.
@@ -27,6 +27,8 @@ public:
     void SetBottomBound(float bound);
     /// 0..1; writing clamps.
     float Progress() const { return _progress; }
+    /// Where the colour ends, as a share of the view's height from its bottom: the progress between the bounds.
+    float FillLevel() const;
     void SetProgress(float progress);
     /// 0..1 strength of the blink overlay.
     float OverlayIntensity() const { return _overlayIntensity; }
@@ -40,6 +42,8 @@ public:
     TargetTexture* RenderTexture() const { return _renderTexture.Get(); }
 
 protected:
+    /// The picture in two parts, cut at the fill level: as drawn below it, tinted with the inactive colour above.
+    void BuildMesh(UiMesh& mesh) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -118,6 +118,7 @@ void MenuBoard::FillPage(MenuComposer& composer, Item& targetItem, std::span<Ite
     _targetItemId = targetItem.Id();
     _pageStatus = composer.GetStatusFor(page);
     const std::vector<Item*> goods = composer.GetMenuBoardItems(int(_items.size()), targetItem, allTargets, page);
+    std::vector<bool> shown(_items.size(), false);
     for (size_t i = 0; i < _items.size(); ++i) {
         MenuBoardItem* button = _items[i].Get();
         if (!button)
@@ -126,9 +127,41 @@ void MenuBoard::FillPage(MenuComposer& composer, Item& targetItem, std::span<Ite
             button->Init(*goods[i], composer.Force3DOnPage(page));
             button->SetCustomIconMapping(composer.CustomItemIconMapping());
             button->Owner().SetActive(true);
+            shown[i] = true;
         } else {
             button->Owner().SetActive(false);
         }
+    }
+    CentreRows(shown);
+}
+
+void MenuBoard::CentreRows(const std::vector<bool>& shown) {
+    if (_slotPlaces.size() != _items.size()) {
+        _slotPlaces.clear();
+        for (const Ref<MenuBoardItem>& item : _items)
+            _slotPlaces.push_back(item ? item->GetTransform().LocalPosition() : Vector3(0));
+    }
+    for (size_t i = 0; i < _items.size(); ++i) {
+        MenuBoardItem* button = _items[i].Get();
+        if (!button)
+            continue;
+        // A row is every button laid out at the same height.
+        float rowSum = 0, shownSum = 0;
+        int rowCount = 0, shownCount = 0;
+        for (size_t j = 0; j < _items.size(); ++j) {
+            if (!_items[j] || _slotPlaces[j].y != _slotPlaces[i].y)
+                continue;
+            rowSum += _slotPlaces[j].x;
+            ++rowCount;
+            if (shown[j]) {
+                shownSum += _slotPlaces[j].x;
+                ++shownCount;
+            }
+        }
+        Vector3 place = _slotPlaces[i];
+        if (shownCount > 0)
+            place.x += rowSum / float(rowCount) - shownSum / float(shownCount);
+        button->GetTransform().SetLocalPosition(place);
     }
 }
 

@@ -43,7 +43,7 @@ public:
     void Hide();
     void SetBoardInteractable(bool isInteractable);
     /// Puts the composer's page for targetItem on the board: the category's name as the title and one good per
-    /// button, the buttons past the page's goods switched off.
+    /// button, the buttons past the page's goods switched off and a short last row centred under the full ones.
     void FillPage(MenuComposer& composer, Item& targetItem, std::span<Item* const> allTargets,
                   OrdersCategory ordersCategory, int page);
 
@@ -61,6 +61,8 @@ private:
     /// Ends a slide where it is and puts the panel back in its place, noting that place the first time, before
     /// any slide has moved it.
     void StopSlide();
+    /// Moves the shown buttons of a row that is not full so that they sit centred on the row's place.
+    void CentreRows(const std::vector<bool>& shown);
 
     Ref<UiGroup> _group;
     Ref<::Text> _title;
@@ -68,4 +70,5 @@ private:
     Guid _targetItemId;
     MenuBoardPageStatus _pageStatus = MenuBoardPageStatus::PartialSelection;
     std::optional<Vector3> _panelPlace; ///< the group's local position at rest
+    std::vector<Vector3> _slotPlaces; ///< the buttons' local positions as laid out, noted on the first page
 };

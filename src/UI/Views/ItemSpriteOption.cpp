@@ -41,6 +41,8 @@ bool ItemSpriteOption::Init(Item& item, bool force3D) {
     if (UiItemPlacement* placement = _itemPlacement.Get()) {
         placement->Owner().SetActive(true);
         placement->InitWith(item);
+        const ItemsLibrary* catalogue = ItemsLibrary::Instance();
+        placement->GetTransform().SetLocalEulerAngles(catalogue ? catalogue->UiTurnFor(item.Id()) : Vector3(0));
     }
     if (UiImage* icon = _spriteIcon.Get()) {
         icon->SetTexture(nullptr);

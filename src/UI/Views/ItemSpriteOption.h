@@ -15,8 +15,8 @@ class ItemSpriteOption : public Component {
 public:
     static void Describe(Fields<ItemSpriteOption>& fields);
 
-    /// The flat icon when the catalogue has one for item and force3D is false, else the 3D copy; true for the
-    /// copy.
+    /// The flat icon when the catalogue has one for item and force3D is false, else the 3D copy, its slot turned
+    /// as the catalogue turns the good's interface copies; true for the copy.
     bool Init(Item& item, bool force3D);
     /// Places the 3D copy's slot at the mapping's position, 100 in front of the interface plane, at its scale.
     void SetCustomIconMapping(const UIMapping& mapping);

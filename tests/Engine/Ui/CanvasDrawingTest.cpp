@@ -1,4 +1,6 @@
+#include "Engine/Rendering/Assets.h"
 #include "Engine/Rendering/PrimitiveMesh.h"
+#include "Engine/Rendering/TargetTexture.h"
 #include "Engine/Ui/Graphics/UiClip.h"
 #include "Engine/Ui/UiGroup.h"
 #include "UiFixture.h"
@@ -26,16 +28,22 @@ protected:
         if (!IsSkipped())
             AddCamera({0, 0, -10}, {0, 0, 0}).SetBackground({0, 0, 0, 1});
     }
+
+    /// A red ball, 600 across, in the middle of a blue button that fills an overlay.
+    MeshDrawer& AddBallOnAButton() {
+        Canvas& screen = AddOverlay("Screen", 0);
+        UiImage& button = AddBox(screen.GetTransform(), {0, 0, 1080, 1920}, Color::Blue, "Button");
+        MeshDrawer& ball =
+            AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", {1, 0, 0, 1}), {0, 0, 0}, "Ball");
+        ball.GetTransform().SetParent(&button.GetTransform(), false);
+        ball.GetTransform().SetLocalPosition({540, 960, 0});
+        ball.GetTransform().SetLocalScale(Vector3(300));
+        return ball;
+    }
 };
 
 TEST_F(CanvasDrawingTest, MeshInACanvasDrawsOverItsButtonAndUnderALaterCanvas) {
-    Canvas& screen = AddOverlay("Screen", 0);
-    UiImage& button = AddBox(screen.GetTransform(), {0, 0, 1080, 1920}, Color::Blue, "Button");
-    MeshDrawer& ball =
-        AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", {1, 0, 0, 1}), {0, 0, 0}, "Ball");
-    ball.GetTransform().SetParent(&button.GetTransform(), false);
-    ball.GetTransform().SetLocalPosition({540, 960, 0});
-    ball.GetTransform().SetLocalScale(Vector3(300));
+    MeshDrawer& ball = AddBallOnAButton();
     Canvas& popup = AddOverlay("Popup", 1);
     AddBox(popup.GetTransform(), {0, 0, 540, 1920}, Color::Green, "Cover");
     Step();
@@ -50,6 +58,25 @@ TEST_F(CanvasDrawingTest, MeshInACanvasDrawsOverItsButtonAndUnderALaterCanvas) {
     popup.SetOrder(-1);
     Step();
     EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {400, 960}), glm::u8vec4(255, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, AMeshOnALayerThatACameraDrawsIntoATextureIsLeftToThatCamera) {
+    constexpr int PictureLayer = 17;
+    MeshDrawer& ball = AddBallOnAButton();
+    ball.Owner().SetLayer(PictureLayer);
+    Camera& picture = AddCamera({0, 0, -10}, {0, 0, 0}, "Picture");
+    picture.SetLayerMask(1u << PictureLayer);
+    picture.SetTarget(&Assets::Create<TargetTexture>(16, 16, 1, "picture"));
+    Step();
+    EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {700, 960}), glm::u8vec4(0, 0, 255, 255))
+        << "the interface leaves the mesh to the camera that pictures it";
+    EXPECT_TRUE(ball.DrawnByCameras());
+
+    picture.SetEnabled(false);
+    Step();
+    EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {700, 960}), glm::u8vec4(255, 0, 0, 255))
+        << "with no such camera the interface draws it again";
+    EXPECT_FALSE(ball.DrawnByCameras());
 }
 
 TEST_F(CanvasDrawingTest, MeshInACanvasIsLitByTheKeyLight) {

@@ -5,6 +5,8 @@
 #include "Platform/Publisher/PublisherSdk.h"
 #include "Support/TestWorld.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 class OrdersCategoryGiftControlTest : public TestWorld {
@@ -55,6 +57,41 @@ TEST_F(OrdersCategoryGiftControlTest, TheCategoryPicksItsGiftAndTheProgressShows
     EXPECT_EQ(control->Gift()->Owner().Name(), "Burger Gift") << "a category past the list takes its last slot";
     Step();
     EXPECT_EQ(log.Count(LogLevel::Warning, "Failed to get gift view"), 0);
+}
+
+TEST_F(OrdersCategoryGiftControlTest, TheGiftIsColouredUpToItsFillLevelAndTintedAbove) {
+    control->SetOrdersCategory(OrdersCategory::Burger);
+    Ui3dGiftView& gift = *control->Gift();
+    const Color grey = Color::FromHex("#808080");
+    struct Row {
+        float bottom, top, progress, level;
+    };
+    for (const Row& row : {Row{0.1f, 0.9f, 0.81f, 0.748f}, Row{0.1f, 0.9f, 0, 0.1f}, Row{0, 1, 0.5f, 0.5f},
+                           Row{0, 1, 1, 1}, Row{0, 1, 0, 0}}) {
+        SCOPED_TRACE(row.progress);
+        SetFields(gift, fmt::format(R"({{"_bottomBound":{},"_topBound":{},"_inactiveFillColor":"#808080"}})",
+                                    row.bottom, row.top));
+        control->SetProgress(row.progress);
+        const Rect rect = gift.Frame().GetRect();
+        const float cut = rect.y + rect.height * row.level;
+        std::vector<std::pair<Color, float>> parts; // colour and the height where each part starts
+        for (const Quad& quad : gift.Mesh().Quads()) {
+            parts.emplace_back(quad.colors[0], quad.corners[0].y);
+            EXPECT_NEAR(quad.uvs[0].y, (quad.corners[0].y - rect.y) / rect.height, 1e-4f)
+                << "the picture is not squeezed";
+            EXPECT_NEAR(quad.uvs[2].y, (quad.corners[2].y - rect.y) / rect.height, 1e-4f);
+        }
+        std::vector<std::pair<Color, float>> expected;
+        if (row.level > 0)
+            expected.emplace_back(Color::White, rect.y);
+        if (row.level < 1)
+            expected.emplace_back(grey, cut);
+        ASSERT_EQ(parts.size(), expected.size());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].first, expected[i].first) << i;
+            EXPECT_NEAR(parts[i].second, expected[i].second, 1e-3f) << i;
+        }
+    }
 }
 
 TEST_F(OrdersCategoryGiftControlTest, ACategoryWithoutAGiftFallsBackToTheDefaultWithAWarning) {
