@@ -323,12 +323,13 @@ void RenderSystem::DrawFrame() {
             return a->Order() < b->Order();
         return a->InstanceId() < b->InstanceId();
     });
+    auto* painter = World::Current().GetSystem<InterfacePainter>();
     for (const Ref<Camera>& camera : cameras)
-        if (Camera* live = camera.Get();
-            live && live->IsActiveAndEnabled() && (!live->Target() || live->DrawsEveryFrame()))
+        if (Camera* live = camera.Get(); live && live->IsActiveAndEnabled() &&
+                                         (!live->Target() || live->DrawsEveryFrame()) &&
+                                         !IsHiddenByInterface(*live, painter))
             DrawCamera(*live);
 
-    auto* painter = World::Current().GetSystem<InterfacePainter>();
     if (painter || !_overlay.IsEmpty()) {
         PixelRect box = GameScreen::LetterboxFor(size);
         glBindFramebuffer(GL_FRAMEBUFFER, _device->PictureFramebuffer());
@@ -347,6 +348,21 @@ void RenderSystem::DrawFrame() {
     if (++_framesDrawn % 60 == 0)
         _gpu->Collect();
     EndFrameStats();
+}
+
+bool RenderSystem::IsHiddenByInterface(const Camera& camera, const InterfacePainter* painter) const {
+    if (camera.Target())
+        return false;
+    Vector4 rect = glm::clamp(camera.Viewport(), Vector4(0.0f), Vector4(1.0f));
+    Vector2 size = GameScreen::Size();
+    Vector4 area{rect.x * size.x, rect.y * size.y, std::min(rect.z, 1.0f - rect.x) * size.x,
+                 std::min(rect.w, 1.0f - rect.y) * size.y};
+    if (area.z <= 0.0f || area.w <= 0.0f)
+        return false;
+    if (painter && painter->CoversScreen(area))
+        return true;
+    return std::any_of(_overlay.Quads().begin(), _overlay.Quads().end(),
+                       [&](const Quad& quad) { return CoversOpaquely(quad, Matrix4(1.0f), area); });
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
