@@ -49,6 +49,89 @@ struct Frustum {
     }
 };
 
+/// An occluding face of a drawable's mesh as one perspective camera sees it.
+struct Occluder {
+    Vector3 corner;
+    Vector3 normal;
+    float eyeSide = 0.0f; ///< the eye's distance from the face's plane, scaled by the normal's length
+    std::array<Vector2, 4> onScreen{}; ///< the face's corners in normalised device coordinates, in order round it
+    const Drawable* owner = nullptr;
+
+    /// Empty when the face is seen edge on or reaches behind the eye, where it hides nothing that can be told.
+    static std::optional<Occluder> Of(const MeshOccluder& face, const Matrix4& model, const Drawable* owner,
+                                      const Matrix4& viewProjection, Vector3 eye) {
+        glm::mat3 linear(model);
+        Vector3 corner = Vector3(model * Vector4(face.corner, 1.0f));
+        Vector3 edgeA = linear * face.edgeA, edgeB = linear * face.edgeB;
+        Occluder occluder;
+        occluder.corner = corner;
+        occluder.normal = glm::cross(edgeA, edgeB);
+        occluder.eyeSide = glm::dot(occluder.normal, eye - corner);
+        occluder.owner = owner;
+        if (std::abs(occluder.eyeSide) < 1e-6f)
+            return std::nullopt;
+        const std::array<Vector3, 4> corners{corner, corner + edgeA, corner + edgeA + edgeB, corner + edgeB};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            Vector4 clip = viewProjection * Vector4(corners[i], 1.0f);
+            if (clip.w <= 1e-6f)
+                return std::nullopt;
+            occluder.onScreen[i] = Vector2(clip) / clip.w;
+        }
+        return occluder;
+    }
+
+    /// Whether the face covers a point of the picture, in normalised device coordinates.
+    bool Covers(Vector2 point) const {
+        float turn = 0.0f;
+        for (size_t i = 0; i < onScreen.size(); ++i) {
+            Vector2 edge = onScreen[(i + 1) % onScreen.size()] - onScreen[i];
+            Vector2 toPoint = point - onScreen[i];
+            float side = edge.x * toPoint.y - edge.y * toPoint.x;
+            if (side * turn < 0.0f)
+                return false;
+            if (side != 0.0f)
+                turn = side;
+        }
+        return true;
+    }
+
+    /// Whether every line of sight within the picture that reaches the box meets the face first: the box lies
+    /// wholly beyond the face's plane, and the part of the picture that it can cover lies inside the face.
+    bool Hides(const MeshBounds& box, const Matrix4& viewProjection) const {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int i = 0; i < 8; ++i) {
+            Vector3 point{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
+            float pointSide = glm::dot(normal, point - corner);
+            if (eyeSide > 0.0f ? pointSide >= 0.0f : pointSide <= 0.0f)
+                return false;
+            Vector4 clip = viewProjection * Vector4(point, 1.0f);
+            if (clip.w <= 1e-6f)
+                return false;
+            Vector2 ndc = Vector2(clip) / clip.w;
+            low = glm::min(low, ndc);
+            high = glm::max(high, ndc);
+        }
+        low = glm::max(low, Vector2(-1.0f));
+        high = glm::min(high, Vector2(1.0f));
+        return Covers(low) && Covers(high) && Covers({low.x, high.y}) && Covers({high.x, low.y});
+    }
+};
+
+/// Whether every material of the drawable hides what is behind its surface.
+bool HidesWhatIsBehind(const Drawable& drawable) {
+    const auto& materials = drawable.SharedMaterials();
+    return !materials.empty() && std::all_of(materials.begin(), materials.end(), [](const Ref<Material>& material) {
+        return material && material->HidesWhatIsBehind();
+    });
+}
+
+/// Whether nothing the drawable draws shows through a nearer surface.
+bool IsHiddenByNearer(const Drawable& drawable) {
+    const auto& materials = drawable.SharedMaterials();
+    return std::all_of(materials.begin(), materials.end(),
+                       [](const Ref<Material>& material) { return !material || material->IsHiddenByNearer(); });
+}
+
 /// Below this many pixels across, a drawable covers hardly a sample of its pixel, and is left out.
 constexpr float SmallestDrawnPixels = 0.25f;
 
@@ -387,7 +470,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
     Vector2 pixels =
         drawnInto ? Vector2(drawnInto->Width(), drawnInto->Height()) : Vector2(onScreen.width, onScreen.height);
 
-    std::vector<Item> opaque, transparent;
+    struct InView {
+        Drawable* drawable;
+        const Mesh* mesh;
+        MeshBounds bounds;
+        Matrix4 model;
+    };
+    std::vector<InView> candidates;
+    std::vector<Occluder> occluders;
     std::vector<Ref<Drawable>> drawables = Drawable::Enabled();
     for (const Ref<Drawable>& ref : drawables) {
         Drawable* drawable = ref.Get();
@@ -405,6 +495,22 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (!mesh || mesh->Data().IsEmpty())
             continue;
         Matrix4 model = drawable->DrawMatrix();
+        if (!pass.orthographic && !mesh->Data().occluders.empty() && HidesWhatIsBehind(*drawable))
+            for (const MeshOccluder& face : mesh->Data().occluders)
+                if (auto occluder = Occluder::Of(face, model, drawable, pass.viewProjection, pass.cameraPosition))
+                    occluders.push_back(*occluder);
+        candidates.push_back({drawable, mesh, bounds, model});
+    }
+
+    std::vector<Item> opaque, transparent;
+    for (const auto& [drawable, mesh, bounds, model] : candidates) {
+        if (!occluders.empty() && IsHiddenByNearer(*drawable) &&
+            std::any_of(occluders.begin(), occluders.end(), [&](const Occluder& occluder) {
+                return occluder.owner != drawable && occluder.Hides(bounds, pass.viewProjection);
+            })) {
+            ++_current.occluded;
+            continue;
+        }
         float depth = (view * Vector4(bounds.Center(), 1.0f)).z;
         bool mirrored = glm::determinant(Matrix4(model)) < 0.0f;
         for (const Ref<Material>& materialRef : drawable->SharedMaterials()) {

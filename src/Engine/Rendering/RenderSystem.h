@@ -53,13 +53,15 @@ struct DrawStats {
     int drawCalls = 0;
     int64_t triangles = 0;
     int culled = 0; ///< drawables left out because they lay outside a camera's view or covered less than a pixel
+    int occluded = 0; ///< drawables left out because an occluding face of another's mesh hid them wholly
 };
 
 /// Draws every enabled camera in the drawing phase: target-texture cameras first, then the screen's, each in rising
 /// order, then the screen's overlay of interface quads. A screen camera whose whole view the interface or the overlay
 /// hides behind opaque quads is not drawn, nor are its hooks raised. A camera draws opaque things, then transparent
-/// things and particle systems back to front, ties of depth going to the higher sorting order. Without a graphics
-/// device it draws nothing and makes no GL call, so the game runs the same with no window.
+/// things and particle systems back to front, ties of depth going to the higher sorting order. A perspective camera
+/// leaves out what lies wholly behind an occluding face of an opaque mesh that it draws. Without a graphics device it
+/// draws nothing and makes no GL call, so the game runs the same with no window.
 class RenderSystem : public WorldSystem {
 public:
     /// Side of the key light's square shadow map, in texels.
