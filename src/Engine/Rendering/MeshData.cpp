@@ -106,6 +106,9 @@ void MeshData::Transform(const glm::mat4& matrix) {
         occluder.corner = glm::vec3(matrix * glm::vec4(occluder.corner, 1.0f));
         occluder.edgeA = linear * occluder.edgeA;
         occluder.edgeB = linear * occluder.edgeB;
+        // A mirror turns the edges' cross product inward, as it turns the triangles' winding.
+        if (glm::determinant(linear) < 0.0f)
+            std::swap(occluder.edgeA, occluder.edgeB);
     }
     float determinant = glm::determinant(linear);
     if (std::abs(determinant) > 1e-20f) {

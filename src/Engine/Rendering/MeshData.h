@@ -20,7 +20,7 @@ struct MeshBounds {
 MeshBounds Union(const MeshBounds& a, const MeshBounds& b);
 
 /// A flat rectangle of a mesh's solid, opaque surface: from wherever it is seen, what lies wholly behind it is
-/// hidden, so the renderer may leave that out.
+/// hidden, so the renderer may leave that out. cross(edgeA, edgeB) points out of the surface.
 struct MeshOccluder {
     glm::vec3 corner{0.0f};
     glm::vec3 edgeA{0.0f}; ///< from the corner along one side

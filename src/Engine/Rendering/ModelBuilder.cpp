@@ -339,6 +339,8 @@ private:
                 face.corner[b] = -spanB * 0.5f;
                 face.edgeA[a] = spanA;
                 face.edgeB[b] = spanB;
+                if (side < 0.0f)
+                    std::swap(face.edgeA, face.edgeB);
                 faces.push_back(face);
             }
         }

@@ -53,11 +53,10 @@ struct Frustum {
 struct Occluder {
     Vector3 corner;
     Vector3 normal;
-    float eyeSide = 0.0f; ///< the eye's distance from the face's plane, scaled by the normal's length
     std::array<Vector2, 4> onScreen{}; ///< the face's corners in normalised device coordinates, in order round it
     const Drawable* owner = nullptr;
 
-    /// Empty when the face is seen edge on or reaches behind the eye, where it hides nothing that can be told.
+    /// Empty unless the camera sees the face's outside and draws all of it, between its near and far planes.
     static std::optional<Occluder> Of(const MeshOccluder& face, const Matrix4& model, const Drawable* owner,
                                       const Matrix4& viewProjection, Vector3 eye) {
         glm::mat3 linear(model);
@@ -66,14 +65,15 @@ struct Occluder {
         Occluder occluder;
         occluder.corner = corner;
         occluder.normal = glm::cross(edgeA, edgeB);
-        occluder.eyeSide = glm::dot(occluder.normal, eye - corner);
+        if (glm::determinant(linear) < 0.0f)
+            occluder.normal = -occluder.normal;
         occluder.owner = owner;
-        if (std::abs(occluder.eyeSide) < 1e-6f)
+        if (glm::dot(occluder.normal, eye - corner) < 1e-6f)
             return std::nullopt;
         const std::array<Vector3, 4> corners{corner, corner + edgeA, corner + edgeA + edgeB, corner + edgeB};
         for (size_t i = 0; i < corners.size(); ++i) {
             Vector4 clip = viewProjection * Vector4(corners[i], 1.0f);
-            if (clip.w <= 1e-6f)
+            if (clip.w <= 1e-6f || clip.z < -clip.w || clip.z > clip.w)
                 return std::nullopt;
             occluder.onScreen[i] = Vector2(clip) / clip.w;
         }
@@ -101,8 +101,7 @@ struct Occluder {
         Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         for (int i = 0; i < 8; ++i) {
             Vector3 point{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
-            float pointSide = glm::dot(normal, point - corner);
-            if (eyeSide > 0.0f ? pointSide >= 0.0f : pointSide <= 0.0f)
+            if (glm::dot(normal, point - corner) >= 0.0f)
                 return false;
             Vector4 clip = viewProjection * Vector4(point, 1.0f);
             if (clip.w <= 1e-6f)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Rendering/ModelBuilder.h"
@@ -216,6 +217,14 @@ TEST(ModelBuilder, AnOccludingBoxCarriesTheFlatMiddlesOfItsFacesWhereverItIsCopi
     MeshData mesh = BuildModelAtDetail(Recipe({wall, Ball()}), 1.0f);
 
     ASSERT_EQ(mesh.occluders.size(), 6u * 2u * 2u);
+    const glm::vec3 centres[] = {{2, 1.5f, 0}, {-2, 1.5f, 0}, {2, 1.5f, 3}, {-2, 1.5f, 3}};
+    for (const MeshOccluder& face : mesh.occluders) {
+        glm::vec3 middle = face.corner + (face.edgeA + face.edgeB) * 0.5f;
+        glm::vec3 centre = *std::min_element(std::begin(centres), std::end(centres), [&](glm::vec3 a, glm::vec3 b) {
+            return glm::distance(a, middle) < glm::distance(b, middle);
+        });
+        EXPECT_GT(glm::dot(glm::cross(face.edgeA, face.edgeB), middle - centre), 0.0f) << "faces point outward";
+    }
     // Each face lies on the box's surface and stops where its rim starts to round.
     std::vector<std::pair<glm::vec3, glm::vec3>> farFaces;
     for (const MeshOccluder& face : mesh.occluders) {

@@ -148,6 +148,12 @@ TEST_F(RenderSystemTest, AnOccludingWallHidesOnlyWhatLiesWhollyBehindIt) {
              camera.GetTransform().SetPosition({0, 0, -2});
          },
          3},
+        {"a wall that the near plane cuts hides nothing",
+         [&] {
+             camera.SetNearPlane(0.3f);
+             camera.GetTransform().SetPosition({0, 0, -0.25f});
+         },
+         0},
         {"a see-through wall hides nothing",
          [&] {
              wall.SetSharedMaterial(&AddMaterial("Unlit Transparent", {0, 0, 1, 0.5f}));
