@@ -51,31 +51,28 @@ struct Frustum {
 
 /// An occluding face of a drawable's mesh as one perspective camera sees it.
 struct Occluder {
-    Vector3 corner;
-    Vector3 normal;
     std::array<Vector2, 4> onScreen{}; ///< the face's corners in normalised device coordinates, in order round it
-    const Drawable* owner = nullptr;
+    float farthest = 0.0f; ///< the greatest depth of its corners along the camera's view
 
     /// Empty unless the camera sees the face's outside and draws all of it, between its near and far planes.
-    static std::optional<Occluder> Of(const MeshOccluder& face, const Matrix4& model, const Drawable* owner,
-                                      const Matrix4& viewProjection, Vector3 eye) {
+    static std::optional<Occluder> Of(const MeshOccluder& face, const Matrix4& model, const Matrix4& viewProjection,
+                                      Vector3 eye) {
         glm::mat3 linear(model);
         Vector3 corner = Vector3(model * Vector4(face.corner, 1.0f));
         Vector3 edgeA = linear * face.edgeA, edgeB = linear * face.edgeB;
-        Occluder occluder;
-        occluder.corner = corner;
-        occluder.normal = glm::cross(edgeA, edgeB);
+        Vector3 normal = glm::cross(edgeA, edgeB);
         if (glm::determinant(linear) < 0.0f)
-            occluder.normal = -occluder.normal;
-        occluder.owner = owner;
-        if (glm::dot(occluder.normal, eye - corner) < 1e-6f)
+            normal = -normal;
+        if (glm::dot(normal, eye - corner) < 1e-6f)
             return std::nullopt;
+        Occluder occluder;
         const std::array<Vector3, 4> corners{corner, corner + edgeA, corner + edgeA + edgeB, corner + edgeB};
         for (size_t i = 0; i < corners.size(); ++i) {
             Vector4 clip = viewProjection * Vector4(corners[i], 1.0f);
             if (clip.w <= 1e-6f || clip.z < -clip.w || clip.z > clip.w)
                 return std::nullopt;
             occluder.onScreen[i] = Vector2(clip) / clip.w;
+            occluder.farthest = std::max(occluder.farthest, clip.w);
         }
         return occluder;
     }
@@ -94,26 +91,70 @@ struct Occluder {
         }
         return true;
     }
+};
 
-    /// Whether every line of sight within the picture that reaches the box meets the face first: the box lies
-    /// wholly beyond the face's plane, and the part of the picture that it can cover lies inside the face.
+/// A coarse grid over one camera's picture that holds, for each cell, the nearest depth behind which some
+/// occluding face covers all of the cell. Faces that meet or overlap so add up to one wall.
+class OcclusionGrid {
+public:
+    static constexpr int Cells = 64; ///< along each side of the picture
+
+    OcclusionGrid() : _depth(size_t(Cells * Cells), std::numeric_limits<float>::infinity()) {}
+
+    bool IsEmpty() const { return _empty; }
+
+    void Add(const Occluder& face) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (Vector2 corner : face.onScreen) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        auto [x0, y0] = CellOf(low);
+        auto [x1, y1] = CellOf(high);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                Vector2 cellLow = Vector2(x, y) * (2.0f / Cells) - 1.0f;
+                Vector2 cellHigh = cellLow + 2.0f / Cells;
+                if (face.Covers(cellLow) && face.Covers(cellHigh) && face.Covers({cellLow.x, cellHigh.y}) &&
+                    face.Covers({cellHigh.x, cellLow.y})) {
+                    float& depth = _depth[size_t(y * Cells + x)];
+                    depth = std::min(depth, face.farthest);
+                    _empty = false;
+                }
+            }
+    }
+
+    /// Whether every cell that the box can cover holds a face nearer than all of the box.
     bool Hides(const MeshBounds& box, const Matrix4& viewProjection) const {
         Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        float nearest = std::numeric_limits<float>::max();
         for (int i = 0; i < 8; ++i) {
             Vector3 point{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
-            if (glm::dot(normal, point - corner) >= 0.0f)
-                return false;
             Vector4 clip = viewProjection * Vector4(point, 1.0f);
             if (clip.w <= 1e-6f)
                 return false;
             Vector2 ndc = Vector2(clip) / clip.w;
             low = glm::min(low, ndc);
             high = glm::max(high, ndc);
+            nearest = std::min(nearest, clip.w);
         }
-        low = glm::max(low, Vector2(-1.0f));
-        high = glm::min(high, Vector2(1.0f));
-        return Covers(low) && Covers(high) && Covers({low.x, high.y}) && Covers({high.x, low.y});
+        auto [x0, y0] = CellOf(low);
+        auto [x1, y1] = CellOf(high);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (!(_depth[size_t(y * Cells + x)] < nearest))
+                    return false;
+        return true;
     }
+
+private:
+    static std::pair<int, int> CellOf(Vector2 ndc) {
+        Vector2 at = glm::clamp((ndc + 1.0f) * (0.5f * Cells), Vector2(0.0f), Vector2(Cells - 1));
+        return {int(at.x), int(at.y)};
+    }
+
+    std::vector<float> _depth;
+    bool _empty = true;
 };
 
 /// Whether every material of the drawable hides what is behind its surface.
@@ -476,7 +517,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         Matrix4 model;
     };
     std::vector<InView> candidates;
-    std::vector<Occluder> occluders;
+    OcclusionGrid occlusion;
     std::vector<Ref<Drawable>> drawables = Drawable::Enabled();
     for (const Ref<Drawable>& ref : drawables) {
         Drawable* drawable = ref.Get();
@@ -496,17 +537,15 @@ void RenderSystem::DrawCamera(Camera& camera) {
         Matrix4 model = drawable->DrawMatrix();
         if (!pass.orthographic && !mesh->Data().occluders.empty() && HidesWhatIsBehind(*drawable))
             for (const MeshOccluder& face : mesh->Data().occluders)
-                if (auto occluder = Occluder::Of(face, model, drawable, pass.viewProjection, pass.cameraPosition))
-                    occluders.push_back(*occluder);
+                if (auto occluder = Occluder::Of(face, model, pass.viewProjection, pass.cameraPosition))
+                    occlusion.Add(*occluder);
         candidates.push_back({drawable, mesh, bounds, model});
     }
 
     std::vector<Item> opaque, transparent;
     for (const auto& [drawable, mesh, bounds, model] : candidates) {
-        if (!occluders.empty() && IsHiddenByNearer(*drawable) &&
-            std::any_of(occluders.begin(), occluders.end(), [&](const Occluder& occluder) {
-                return occluder.owner != drawable && occluder.Hides(bounds, pass.viewProjection);
-            })) {
+        // A drawable's own faces lie within its box, so they never count as nearer than all of it.
+        if (!occlusion.IsEmpty() && IsHiddenByNearer(*drawable) && occlusion.Hides(bounds, pass.viewProjection)) {
             ++_current.occluded;
             continue;
         }

@@ -118,6 +118,7 @@ TEST_F(RenderSystemTest, AnOccludingWallHidesOnlyWhatLiesWhollyBehindIt) {
     MeshDrawer& wall = AddDrawer(wallMesh, wallPaint, {0, 0, 0}, "Wall");
     Mesh& ball = AddMeshAsset(PrimitiveMesh::Sphere(0.5f, 16, 8));
     Material& paint = AddMaterial("Unlit", {1, 0, 0, 1});
+    CompareFunction usualDepthTest = paint.DepthTest();
     AddDrawer(ball, paint, {0, 0, 3}, "Behind");
     AddDrawer(ball, paint, {1, 1, 20}, "FarBehind");
     // Beyond the wall's plane, but seen past its edge.
@@ -171,6 +172,12 @@ TEST_F(RenderSystemTest, AnOccludingWallHidesOnlyWhatLiesWhollyBehindIt) {
              paint.SetDepthTest(CompareFunction::Always);
          },
          0},
+        {"a second wall overlapping the first hides what lies behind the two together",
+         [&] {
+             paint.SetDepthTest(usualDepthTest);
+             AddDrawer(wallMesh, wallPaint, {2.6f, 0, 0}, "SecondWall");
+         },
+         3},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
