@@ -22,6 +22,7 @@
 #include "Engine/System/StoredSettings.h"
 #include "Engine/System/Window.h"
 #include "Framework/Ads/VexoKitApp.h"
+#include "Framework/Analytics/AnalyticsHelper.h"
 #include "Framework/Build/BuildInfo.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Publisher/PublisherSdk.h"
@@ -91,6 +92,7 @@ Game::Game(const GameOptions& options) : _folder(DataFolder::Open(options.dataDi
 
 Game::~Game() {
     Quit();
+    AnalyticsHelper::SetAstcSupport(nullptr);
     _world.reset();
     StoredSettings::SetCurrent(nullptr);
     Log::CloseFile();
@@ -98,12 +100,21 @@ Game::~Game() {
 
 void Game::AttachWindow(Window& window) {
     GameScreen::SetWindowSize(window.DrawableSize());
-    _world->GetSystem<RenderSystem>()->SetDevice(GraphicsDevice::CreateForWindow(window.NativeHandle()));
+    UseDevice(GraphicsDevice::CreateForWindow(window.NativeHandle()));
 }
 
 void Game::AttachOffscreen(glm::ivec2 size) {
     GameScreen::SetWindowSize(size);
-    _world->GetSystem<RenderSystem>()->SetDevice(GraphicsDevice::CreateOffscreen(size));
+    UseDevice(GraphicsDevice::CreateOffscreen(size));
+}
+
+void Game::UseDevice(std::unique_ptr<GraphicsDevice> device) {
+    // The device answers which compressed textures it takes for as long as the renderer keeps it.
+    AnalyticsHelper::SetAstcSupport(device ? std::function<bool(int)>([graphics = device.get()](int blockSize) {
+        return graphics->SupportsAstc(blockSize);
+    })
+                                           : nullptr);
+    _world->GetSystem<RenderSystem>()->SetDevice(std::move(device));
 }
 
 void Game::HandleEvents(std::span<const PlatformEvent> events) {

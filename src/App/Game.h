@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Rendering/GraphicsDevice.h"
 #include "Engine/Scene/World.h"
 #include "Engine/System/DataFolder.h"
 
@@ -44,6 +45,8 @@ public:
     void Quit();
 
 private:
+    void UseDevice(std::unique_ptr<GraphicsDevice> device);
+
     DataFolder _folder;
     std::unique_ptr<World> _world;
     bool _quitting = false;

@@ -4,7 +4,6 @@
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/Tween.h"
 
-#include <string>
 #include <utility>
 
 /// The motion that the game's screens share: how long their pieces take and how they ease, and how far they slide.
@@ -31,6 +30,3 @@ struct ScreenMotion {
         return tween;
     }
 };
-
-/// The localized text of key in upper case.
-std::string UpperLocalized(std::string_view key);

@@ -26,6 +26,8 @@
 #include "Screens/StartScreen/StartScreen.h"
 #include "Screens/UnlockOrdersCategoryScreen/UnlockOrdersCategoryScreen.h"
 #include "Screens/WellDoneScreen/WellDoneScreen.h"
+#include "UI/ComplexButton/ComplexButtonContainerPriority.h"
+#include "UI/ComplexButton/SkipRewardButtonContainer.h"
 #include "UI/Hud/QuillHudManager.h"
 #include "UI/MenuBoard/MenuBoard.h"
 #include "UI/MenuBoard/MenuBoardItem.h"
@@ -290,6 +292,26 @@ TEST_F(GameManagerTest, DecliningAVipVisitBeforeAnotherVipVisitLoadsTheNewTable)
     EXPECT_EQ(manager->GetComplexOrder(), next);
     EXPECT_EQ(tablesManager->LoadedTableIdx(), int(Setting::CandyShovel)) << "the new visit plays on its own table";
     EXPECT_EQ(boxesManager->BoxesCount(), 1);
+}
+
+TEST_F(GameManagerTest, AVipVisitWhoseRewardIsPaidAtOnceGoesOnWithoutAnAdvert) {
+    GameSaveData::Instance().SetCurrentLevel(3);
+    Visit(3, {Order(Setting::Sweets, {"Candy"})}, ComplexOrder::OrderKind::Vip);
+    manager->StartRoutine(manager->Initialize({}));
+    CloseWhenShown<MetaGameScreen>();
+    ASSERT_TRUE(StepUntil([this] { return Open<StartScreen>() != nullptr; }));
+    ASSERT_TRUE(manager->IsOrderExistsAndVIP());
+    auto& skip = SceneObject::Create("Skip").AddComponent<SkipRewardButtonContainer>();
+    for (const auto& [free, priority] : {std::pair{true, ComplexButtonContainerPriority::MaxContainerPriority},
+                                         std::pair{false, ComplexButtonContainerPriority::DisabledContainerPriority}}) {
+        ASSERT_EQ(FromJson(GameSettings::RequireInstance(),
+                           free ? R"({"_offerVipRewardFree": true})" : R"({"_offerVipRewardFree": false})"),
+                  "");
+        EXPECT_EQ(manager->CalculateLevelReward().MultipliedReward == 0, free);
+        skip.UpdatePriority(false);
+        EXPECT_EQ(skip.Priority(), priority)
+            << (free ? "a free reward leaves nothing to watch an advert for" : "a paid VIP reward offers the advert");
+    }
 }
 
 } // namespace

@@ -248,18 +248,26 @@ bool OpenScreen(std::string_view look) {
     return false;
 }
 
+/// Draws world offscreen at the game screen's size; nullptr, said on stderr, where no context can be made.
+RenderSystem* AttachOffscreenRenderer(World& world) {
+    auto device = GraphicsDevice::CreateOffscreen({GameScreen::Width, GameScreen::Height});
+    if (!device) {
+        std::fputs("quillory-interface-sample: no GL ES 3.0 context can be made here\n", stderr);
+        return nullptr;
+    }
+    world.AddSystem(std::make_unique<RenderSystem>());
+    RenderSystem& renderer = *world.GetSystem<RenderSystem>();
+    renderer.SetDevice(std::move(device));
+    return &renderer;
+}
+
 /// Draws a screen scene of content at the game screen's size after seconds of its entrance.
 int DrawScreen(const char* out, std::string_view look, double seconds) {
     Resources::SetFallbackRoot(QUILLORY_SOURCE_CONTENT);
     World world;
-    world.AddSystem(std::make_unique<RenderSystem>());
-    RenderSystem& renderer = *world.GetSystem<RenderSystem>();
-    auto device = GraphicsDevice::CreateOffscreen({GameScreen::Width, GameScreen::Height});
-    if (!device) {
-        std::fputs("quillory-interface-sample: no GL ES 3.0 context can be made here\n", stderr);
+    RenderSystem* renderer = AttachOffscreenRenderer(world);
+    if (!renderer)
         return 1;
-    }
-    renderer.SetDevice(std::move(device));
     Resources::InstallSceneBuilder(world);
     StoredSettings::SetCurrent(
         std::make_unique<StoredSettings>(std::filesystem::temp_directory_path() / "quillory-interface-sample"));
@@ -281,7 +289,7 @@ int DrawScreen(const char* out, std::string_view look, double seconds) {
         world.LoadScene(std::string(look));
     for (double time = 0; time < seconds; time += 1.0 / 60.0)
         world.RunFrame(1.0 / 60.0);
-    if (!renderer.SaveScreenshot(out)) {
+    if (!renderer->SaveScreenshot(out)) {
         std::fprintf(stderr, "quillory-interface-sample: cannot write '%s'\n", out);
         return 1;
     }
@@ -318,14 +326,9 @@ int main(int argc, char** argv) {
     }
     try {
         World world;
-        world.AddSystem(std::make_unique<RenderSystem>());
-        RenderSystem& renderer = *world.GetSystem<RenderSystem>();
-        auto device = GraphicsDevice::CreateOffscreen({GameScreen::Width, GameScreen::Height});
-        if (!device) {
-            std::fputs("quillory-interface-sample: no GL ES 3.0 context can be made here\n", stderr);
+        RenderSystem* renderer = AttachOffscreenRenderer(world);
+        if (!renderer)
             return 1;
-        }
-        renderer.SetDevice(std::move(device));
         SceneObject& eye = SceneObject::Create("Camera");
         eye.AddComponent<Camera>().SetBackground({0.2f, 0.2f, 0.25f, 1.0f});
         SceneObject& sun = SceneObject::Create("Key Light");
@@ -348,7 +351,7 @@ int main(int argc, char** argv) {
         world.RunFrame(1.0 / 60.0);
         for (double played = 0; played < seconds; played += 1.0 / 60.0)
             world.RunFrame(1.0 / 60.0);
-        if (!renderer.SaveScreenshot(argv[1])) {
+        if (!renderer->SaveScreenshot(argv[1])) {
             std::fprintf(stderr, "quillory-interface-sample: cannot write '%s'\n", argv[1]);
             return 1;
         }

@@ -7,7 +7,25 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+/// The GL names of the square ASTC formats, by block size.
+constexpr std::array<std::pair<int, GLenum>, 6> SquareAstcFormats = {{
+    {4, 0x93B0},
+    {5, 0x93B2},
+    {6, 0x93B4},
+    {8, 0x93B7},
+    {10, 0x93BB},
+    {12, 0x93BD},
+}};
+
+} // namespace
 
 struct GraphicsDevice::State {
     SDL_Window* window = nullptr;
@@ -174,6 +192,20 @@ int GraphicsDevice::Samples() const {
 
 void GraphicsDevice::MakeCurrent() {
     _state->MakeCurrent();
+}
+
+bool GraphicsDevice::SupportsAstc(int blockSize) const {
+    auto format = std::find_if(SquareAstcFormats.begin(), SquareAstcFormats.end(),
+                               [blockSize](const auto& entry) { return entry.first == blockSize; });
+    if (format == SquareAstcFormats.end())
+        return false;
+    _state->MakeCurrent();
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+    std::vector<GLint> formats(static_cast<size_t>(std::max(count, 0)));
+    if (!formats.empty())
+        glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
+    return std::find(formats.begin(), formats.end(), static_cast<GLint>(format->second)) != formats.end();
 }
 
 unsigned GraphicsDevice::PictureFramebuffer() const {

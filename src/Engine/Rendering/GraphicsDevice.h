@@ -29,6 +29,9 @@ public:
     void MakeCurrent();
     /// The GL framebuffer that holds the picture (0 for a window's).
     unsigned PictureFramebuffer() const;
+    /// Whether the driver takes textures compressed in square ASTC blocks of this many texels a side (4, 5, 6, 8,
+    /// 10 or 12; any other size is not a square ASTC block and answers false).
+    bool SupportsAstc(int blockSize) const;
 
 private:
     struct State;

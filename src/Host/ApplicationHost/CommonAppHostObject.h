@@ -13,7 +13,6 @@ public:
     void StopRoutine(RoutineHandle routine) override { Component::StopRoutine(routine); }
     void AddChild(Ref<SceneObject> object, HostObjectOptions options) override;
 
-    SceneObject* AlwaysAliveRoot() const { return _alwaysAlive.Get(); }
     void SetAlwaysAliveRoot(SceneObject& root) { _alwaysAlive = &root; }
 
 private:

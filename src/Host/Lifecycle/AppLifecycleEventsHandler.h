@@ -28,8 +28,6 @@ public:
     void InitState();
 
     AppLifecycleState State() const { return _state; }
-    AppLifecyclePreEventsHandler* PreHandler() const { return _pre.Get(); }
-    AppLifecyclePostEventsHandler* PostHandler() const { return _post.Get(); }
 
 private:
     void OnPrePause(bool paused);

@@ -19,8 +19,6 @@ public:
     BoxPairsContainer* SelectedContainer() const { return _selectedContainer.Get(); }
     /// In opening order; found boxes may stay listed until the next immediate close.
     const std::vector<Ref<BoxPairsContainer>>& OpenContainers() const { return _openContainers; }
-    /// Whether open boxes wait to be closed.
-    bool IsCloseDelayed() const { return bool(_delayedClose); }
 
     void OnContainerTapped(BoxPairsContainer& container);
     void OpenContainer(BoxPairsContainer& container);

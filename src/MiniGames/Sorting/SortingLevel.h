@@ -58,8 +58,6 @@ public:
                                                           const PhysicsMaterial& samplesMaterial) override;
 
     bool IsSpoiledSorting() const { return _isSpoiledSorting; }
-    /// The announcer while the first-time instruction shows, else nullptr.
-    Announcer* ShownAnnouncer() const { return _announcer.Get(); }
 
 private:
     void HideAnnouncer();

@@ -16,8 +16,6 @@ public:
     void UpdatePriority(bool callback) override;
     void SetActive(bool active) override;
 
-    bool IsOfferTracked() const { return _isAnalyticsEventTracked; }
-
 protected:
     void OnCreate() override;
 

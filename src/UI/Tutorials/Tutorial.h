@@ -35,8 +35,6 @@ public:
         Owner().SetActive(false);
         _params.reset();
     }
-    /// Whether a start is still waiting for its delay.
-    bool IsLaunchPending() const { return _launchSequence && _launchSequence->IsActive(); }
 
 protected:
     /// Runs callback after the parameters' delay, or at once when it is 0 or less.

@@ -13,7 +13,6 @@ public:
     /// Shades rect's slot; a slot already shaded changes nothing.
     void AddQuad(UiRect& rect);
     void RemoveQuad(UiRect& rect);
-    size_t QuadCount() const { return _items.size(); }
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
