@@ -35,6 +35,15 @@ bool Image::HasVisiblePixels() const {
     return false;
 }
 
+bool Image::IsOpaque() const {
+    if (IsEmpty())
+        return false;
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255)
+            return false;
+    return true;
+}
+
 bool SaveImagePng(const Image& image, const std::string& path) {
     if (image.IsEmpty())
         return false;

@@ -34,6 +34,8 @@ struct Image {
     void SetPixel(int x, int y, glm::u8vec4 color);
     /// True when some pixel is not fully transparent.
     bool HasVisiblePixels() const;
+    /// True when the picture has pixels and every one of them is fully opaque.
+    bool IsOpaque() const;
 };
 
 /// Gives fully transparent pixels the colour of the nearest visible ones, keeping their alpha at 0, so that

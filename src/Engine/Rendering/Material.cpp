@@ -210,6 +210,16 @@ void Material::SetStencil(const StencilState& stencil) {
     Changed();
 }
 
+bool Material::HidesWhatIsBehind() const {
+    return !IsTransparent() && _blend == BlendMode::Opaque && _depthWrite && _colorMask == AllColorChannels &&
+           _cull != CullMode::Front && !_stencil.enabled && _keywords.empty();
+}
+
+bool Material::IsHiddenByNearer() const {
+    return _depthTest == CompareFunction::Less || _depthTest == CompareFunction::LessEqual ||
+           _depthTest == CompareFunction::Equal;
+}
+
 bool Material::LooksLike(const Material& other) const {
     if (this == &other)
         return true;

@@ -98,6 +98,11 @@ public:
     int RenderQueue() const { return _queue; }
     void SetRenderQueue(int queue);
     bool IsTransparent() const { return _queue >= TransparentQueue; }
+    /// Whether it paints every pixel of a surface's outside opaque and writes its depth, with no keyword that
+    /// might cut pixels away, so that nothing behind the surface shows.
+    bool HidesWhatIsBehind() const;
+    /// Whether what it draws is kept out where the depth already holds something nearer.
+    bool IsHiddenByNearer() const;
     BlendMode Blend() const { return _blend; }
     void SetBlend(BlendMode blend);
     CullMode Cull() const { return _cull; }

@@ -95,12 +95,21 @@ void MeshData::Append(const MeshData& other) {
     indices.reserve(indices.size() + other.indices.size());
     for (std::uint32_t i : other.indices)
         indices.push_back(base + i);
+    occluders.insert(occluders.end(), other.occluders.begin(), other.occluders.end());
 }
 
 void MeshData::Transform(const glm::mat4& matrix) {
     for (glm::vec3& p : positions)
         p = glm::vec3(matrix * glm::vec4(p, 1.0f));
     glm::mat3 linear(matrix);
+    for (MeshOccluder& occluder : occluders) {
+        occluder.corner = glm::vec3(matrix * glm::vec4(occluder.corner, 1.0f));
+        occluder.edgeA = linear * occluder.edgeA;
+        occluder.edgeB = linear * occluder.edgeB;
+        // A mirror turns the edges' cross product inward, as it turns the triangles' winding.
+        if (glm::determinant(linear) < 0.0f)
+            std::swap(occluder.edgeA, occluder.edgeB);
+    }
     float determinant = glm::determinant(linear);
     if (std::abs(determinant) > 1e-20f) {
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));

@@ -19,6 +19,14 @@ struct MeshBounds {
 /// The smallest box around both; an empty one adds nothing.
 MeshBounds Union(const MeshBounds& a, const MeshBounds& b);
 
+/// A flat rectangle of a mesh's solid, opaque surface: from wherever it is seen, what lies wholly behind it is
+/// hidden, so the renderer may leave that out. cross(edgeA, edgeB) points out of the surface.
+struct MeshOccluder {
+    glm::vec3 corner{0.0f};
+    glm::vec3 edgeA{0.0f}; ///< from the corner along one side
+    glm::vec3 edgeB{0.0f}; ///< from the corner along the other
+};
+
 /// Vertex and index lists of one drawable mesh, built on the CPU and handed to the renderer.
 /// Every attribute list is either empty or as long as `positions`. A triangle's corners a, b, c are wound so that
 /// cross(b - a, c - a) points out of the surface (clockwise seen from outside in our left-handed space).
@@ -28,6 +36,7 @@ struct MeshData {
     std::vector<glm::vec4> colors; ///< RGBA 0..1 as written in content (sRGB), multiplied by the main texture
     std::vector<glm::vec2> uvs;
     std::vector<std::uint32_t> indices; ///< three to a triangle
+    std::vector<MeshOccluder> occluders; ///< moved and added along with the vertices
 
     std::size_t VertexCount() const { return positions.size(); }
     std::size_t TriangleCount() const { return indices.size() / 3; }

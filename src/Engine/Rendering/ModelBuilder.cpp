@@ -303,6 +303,8 @@ private:
         if (WavesRoundTheTurningAxis(shape))
             tessellation.minAround = static_cast<int>(WaveSamples) * shape.wave->count;
         MeshData mesh = BuildShapeMesh(shape.form, tessellation);
+        if (shape.occludes)
+            mesh.occluders = FlatFaces(std::get<BoxShape>(shape.form));
         if (shape.gradient && !shape.gradient->colors.empty())
             ApplyGradient(mesh, *shape.gradient);
         else
@@ -317,6 +319,32 @@ private:
         if (shape.bend)
             ApplyBend(mesh, *shape.bend, step);
         return mesh;
+    }
+
+    /// The flat middle of each face of a rounded box, inside its rounded rims.
+    static std::vector<MeshOccluder> FlatFaces(const BoxShape& box) {
+        glm::vec3 half = box.size * 0.5f;
+        float smallest = std::min({box.size.x, box.size.y, box.size.z});
+        float round = std::clamp(box.round < 0.0f ? smallest * 0.2f : box.round, 0.0f, smallest * 0.5f);
+        std::vector<MeshOccluder> faces;
+        for (int axis = 0; axis < 3; ++axis) {
+            int a = (axis + 1) % 3, b = (axis + 2) % 3;
+            float spanA = box.size[a] - 2.0f * round, spanB = box.size[b] - 2.0f * round;
+            if (spanA <= 0.0f || spanB <= 0.0f)
+                continue;
+            for (float side : {-1.0f, 1.0f}) {
+                MeshOccluder face;
+                face.corner[axis] = side * half[axis];
+                face.corner[a] = -spanA * 0.5f;
+                face.corner[b] = -spanB * 0.5f;
+                face.edgeA[a] = spanA;
+                face.edgeB[b] = spanB;
+                if (side < 0.0f)
+                    std::swap(face.edgeA, face.edgeB);
+                faces.push_back(face);
+            }
+        }
+        return faces;
     }
 
     MeshData Make(const ModelShape& shape) {

@@ -145,6 +145,8 @@ struct ModelShape {
     std::optional<ShapeRepeat> repeat;
     std::optional<ShapeAxis> mirror; ///< adds a copy reflected through the model's plane across this axis
     float detail = 1.0f; ///< multiplies the model's detail for this shape
+    /// An undeformed box that hides what lies behind it: cameras may leave out whatever its flat faces cover.
+    bool occludes = false;
 };
 
 /// Shapes merged into one smooth-shaded mesh with vertex colours.

@@ -13,9 +13,9 @@ namespace {
 
 const std::initializer_list<std::string_view> ShapeKinds = {"box",   "ellipsoid", "capsule", "cone",
                                                             "torus", "lathe",     "extrude", "tube"};
-const std::initializer_list<std::string_view> ShapeFields = {"name",     "at",     "rotate",  "scale", "color",
-                                                             "gradient", "taper",  "twist",   "wave",  "bend",
-                                                             "mirror",   "repeat", "scatter", "detail"};
+const std::initializer_list<std::string_view> ShapeFields = {"name",     "at",     "rotate",  "scale",  "color",
+                                                             "gradient", "taper",  "twist",   "wave",   "bend",
+                                                             "mirror",   "repeat", "scatter", "detail", "occludes"};
 
 // Bounds that keep a slip of the keyboard from building a mesh that takes minutes.
 constexpr int MaxCopies = 1000;
@@ -498,9 +498,16 @@ public:
                 shape.gradient = Gradient(item, at);
             else if (key == "detail")
                 shape.detail = Positive(item, at);
+            else if (key == "occludes")
+                shape.occludes = Bool(item, at);
             else
                 Modifier(shape, key, item, at);
         }
+        // Its faces are taken as the box's own, so nothing may bend the surface away from them.
+        Expect(!shape.occludes || (std::holds_alternative<BoxShape>(shape.form) && !shape.taper && !shape.twist &&
+                                   !shape.wave && !shape.bend),
+               Join(named, "occludes"),
+               "only a box that no taper, twist, wave or bend deforms can hide what is behind it");
         return shape;
     }
 

@@ -22,6 +22,10 @@ struct Quad {
     std::optional<Vector4> clip;
 };
 
+/// Whether the quad, carried by toArea into the space of area (x, y, width, height), hides every point of area
+/// behind opaque colour: an upright rectangle around it, with opaque colours and texture and no clip cutting into it.
+bool CoversOpaquely(const Quad& quad, const Matrix4& toArea, Vector4 area);
+
 /// Quads collected in drawing order, drawn later in as few calls as their textures allow. Building a batch needs no
 /// graphics device.
 class QuadBatch {

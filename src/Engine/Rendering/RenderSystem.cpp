@@ -49,6 +49,129 @@ struct Frustum {
     }
 };
 
+/// An occluding face of a drawable's mesh as one perspective camera sees it.
+struct Occluder {
+    std::array<Vector2, 4> onScreen{}; ///< the face's corners in normalised device coordinates, in order round it
+    float farthest = 0.0f; ///< the greatest depth of its corners along the camera's view
+
+    /// Empty unless the camera sees the face's outside and draws all of it, between its near and far planes.
+    static std::optional<Occluder> Of(const MeshOccluder& face, const Matrix4& model, const Matrix4& viewProjection,
+                                      Vector3 eye) {
+        glm::mat3 linear(model);
+        Vector3 corner = Vector3(model * Vector4(face.corner, 1.0f));
+        Vector3 edgeA = linear * face.edgeA, edgeB = linear * face.edgeB;
+        Vector3 normal = glm::cross(edgeA, edgeB);
+        if (glm::determinant(linear) < 0.0f)
+            normal = -normal;
+        if (glm::dot(normal, eye - corner) < 1e-6f)
+            return std::nullopt;
+        Occluder occluder;
+        const std::array<Vector3, 4> corners{corner, corner + edgeA, corner + edgeA + edgeB, corner + edgeB};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            Vector4 clip = viewProjection * Vector4(corners[i], 1.0f);
+            if (clip.w <= 1e-6f || clip.z < -clip.w || clip.z > clip.w)
+                return std::nullopt;
+            occluder.onScreen[i] = Vector2(clip) / clip.w;
+            occluder.farthest = std::max(occluder.farthest, clip.w);
+        }
+        return occluder;
+    }
+
+    /// Whether the face covers a point of the picture, in normalised device coordinates.
+    bool Covers(Vector2 point) const {
+        float turn = 0.0f;
+        for (size_t i = 0; i < onScreen.size(); ++i) {
+            Vector2 edge = onScreen[(i + 1) % onScreen.size()] - onScreen[i];
+            Vector2 toPoint = point - onScreen[i];
+            float side = edge.x * toPoint.y - edge.y * toPoint.x;
+            if (side * turn < 0.0f)
+                return false;
+            if (side != 0.0f)
+                turn = side;
+        }
+        return true;
+    }
+};
+
+/// A coarse grid over one camera's picture that holds, for each cell, the nearest depth behind which some
+/// occluding face covers all of the cell. Faces that meet or overlap so add up to one wall.
+class OcclusionGrid {
+public:
+    static constexpr int Cells = 64; ///< along each side of the picture
+
+    OcclusionGrid() : _depth(size_t(Cells * Cells), std::numeric_limits<float>::infinity()) {}
+
+    bool IsEmpty() const { return _empty; }
+
+    void Add(const Occluder& face) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (Vector2 corner : face.onScreen) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        auto [x0, y0] = CellOf(low);
+        auto [x1, y1] = CellOf(high);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                Vector2 cellLow = Vector2(x, y) * (2.0f / Cells) - 1.0f;
+                Vector2 cellHigh = cellLow + 2.0f / Cells;
+                if (face.Covers(cellLow) && face.Covers(cellHigh) && face.Covers({cellLow.x, cellHigh.y}) &&
+                    face.Covers({cellHigh.x, cellLow.y})) {
+                    float& depth = _depth[size_t(y * Cells + x)];
+                    depth = std::min(depth, face.farthest);
+                    _empty = false;
+                }
+            }
+    }
+
+    /// Whether every cell that the box can cover holds a face nearer than all of the box.
+    bool Hides(const MeshBounds& box, const Matrix4& viewProjection) const {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        float nearest = std::numeric_limits<float>::max();
+        for (int i = 0; i < 8; ++i) {
+            Vector3 point{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
+            Vector4 clip = viewProjection * Vector4(point, 1.0f);
+            if (clip.w <= 1e-6f)
+                return false;
+            Vector2 ndc = Vector2(clip) / clip.w;
+            low = glm::min(low, ndc);
+            high = glm::max(high, ndc);
+            nearest = std::min(nearest, clip.w);
+        }
+        auto [x0, y0] = CellOf(low);
+        auto [x1, y1] = CellOf(high);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (!(_depth[size_t(y * Cells + x)] < nearest))
+                    return false;
+        return true;
+    }
+
+private:
+    static std::pair<int, int> CellOf(Vector2 ndc) {
+        Vector2 at = glm::clamp((ndc + 1.0f) * (0.5f * Cells), Vector2(0.0f), Vector2(Cells - 1));
+        return {int(at.x), int(at.y)};
+    }
+
+    std::vector<float> _depth;
+    bool _empty = true;
+};
+
+/// Whether every material of the drawable hides what is behind its surface.
+bool HidesWhatIsBehind(const Drawable& drawable) {
+    const auto& materials = drawable.SharedMaterials();
+    return !materials.empty() && std::all_of(materials.begin(), materials.end(), [](const Ref<Material>& material) {
+        return material && material->HidesWhatIsBehind();
+    });
+}
+
+/// Whether nothing the drawable draws shows through a nearer surface.
+bool IsHiddenByNearer(const Drawable& drawable) {
+    const auto& materials = drawable.SharedMaterials();
+    return std::all_of(materials.begin(), materials.end(),
+                       [](const Ref<Material>& material) { return !material || material->IsHiddenByNearer(); });
+}
+
 /// Below this many pixels across, a drawable covers hardly a sample of its pixel, and is left out.
 constexpr float SmallestDrawnPixels = 0.25f;
 
@@ -323,12 +446,13 @@ void RenderSystem::DrawFrame() {
             return a->Order() < b->Order();
         return a->InstanceId() < b->InstanceId();
     });
+    auto* painter = World::Current().GetSystem<InterfacePainter>();
     for (const Ref<Camera>& camera : cameras)
-        if (Camera* live = camera.Get();
-            live && live->IsActiveAndEnabled() && (!live->Target() || live->DrawsEveryFrame()))
+        if (Camera* live = camera.Get(); live && live->IsActiveAndEnabled() &&
+                                         (!live->Target() || live->DrawsEveryFrame()) &&
+                                         !IsHiddenByInterface(*live, painter))
             DrawCamera(*live);
 
-    auto* painter = World::Current().GetSystem<InterfacePainter>();
     if (painter || !_overlay.IsEmpty()) {
         PixelRect box = GameScreen::LetterboxFor(size);
         glBindFramebuffer(GL_FRAMEBUFFER, _device->PictureFramebuffer());
@@ -347,6 +471,21 @@ void RenderSystem::DrawFrame() {
     if (++_framesDrawn % 60 == 0)
         _gpu->Collect();
     EndFrameStats();
+}
+
+bool RenderSystem::IsHiddenByInterface(const Camera& camera, const InterfacePainter* painter) const {
+    if (camera.Target())
+        return false;
+    Vector4 rect = glm::clamp(camera.Viewport(), Vector4(0.0f), Vector4(1.0f));
+    Vector2 size = GameScreen::Size();
+    Vector4 area{rect.x * size.x, rect.y * size.y, std::min(rect.z, 1.0f - rect.x) * size.x,
+                 std::min(rect.w, 1.0f - rect.y) * size.y};
+    if (area.z <= 0.0f || area.w <= 0.0f)
+        return false;
+    if (painter && painter->CoversScreen(area))
+        return true;
+    return std::any_of(_overlay.Quads().begin(), _overlay.Quads().end(),
+                       [&](const Quad& quad) { return CoversOpaquely(quad, Matrix4(1.0f), area); });
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
@@ -371,7 +510,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
     Vector2 pixels =
         drawnInto ? Vector2(drawnInto->Width(), drawnInto->Height()) : Vector2(onScreen.width, onScreen.height);
 
-    std::vector<Item> opaque, transparent;
+    struct InView {
+        Drawable* drawable;
+        const Mesh* mesh;
+        MeshBounds bounds;
+        Matrix4 model;
+    };
+    std::vector<InView> candidates;
+    OcclusionGrid occlusion;
     std::vector<Ref<Drawable>> drawables = Drawable::Enabled();
     for (const Ref<Drawable>& ref : drawables) {
         Drawable* drawable = ref.Get();
@@ -389,6 +535,20 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (!mesh || mesh->Data().IsEmpty())
             continue;
         Matrix4 model = drawable->DrawMatrix();
+        if (!pass.orthographic && !mesh->Data().occluders.empty() && HidesWhatIsBehind(*drawable))
+            for (const MeshOccluder& face : mesh->Data().occluders)
+                if (auto occluder = Occluder::Of(face, model, pass.viewProjection, pass.cameraPosition))
+                    occlusion.Add(*occluder);
+        candidates.push_back({drawable, mesh, bounds, model});
+    }
+
+    std::vector<Item> opaque, transparent;
+    for (const auto& [drawable, mesh, bounds, model] : candidates) {
+        // A drawable's own faces lie within its box, so they never count as nearer than all of it.
+        if (!occlusion.IsEmpty() && IsHiddenByNearer(*drawable) && occlusion.Hides(bounds, pass.viewProjection)) {
+            ++_current.occluded;
+            continue;
+        }
         float depth = (view * Vector4(bounds.Center(), 1.0f)).z;
         bool mirrored = glm::determinant(Matrix4(model)) < 0.0f;
         for (const Ref<Material>& materialRef : drawable->SharedMaterials()) {

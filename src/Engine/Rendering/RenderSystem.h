@@ -28,6 +28,9 @@ public:
     virtual void PaintOverCamera(RenderSystem& renderer, Camera& camera) {}
     /// After every camera and before the overlay's quads, into the game screen's part of the picture.
     virtual void PaintOverScreen(RenderSystem& renderer) {}
+    /// Whether what it paints over the screen this frame hides every pixel of area (game screen pixels: x, y,
+    /// width, height) behind something wholly opaque.
+    virtual bool CoversScreen(Vector4 area) const { return false; }
 };
 
 /// How a mesh or particle system inside the interface is drawn over what is there.
@@ -50,12 +53,15 @@ struct DrawStats {
     int drawCalls = 0;
     int64_t triangles = 0;
     int culled = 0; ///< drawables left out because they lay outside a camera's view or covered less than a pixel
+    int occluded = 0; ///< drawables left out because an occluding face of another's mesh hid them wholly
 };
 
 /// Draws every enabled camera in the drawing phase: target-texture cameras first, then the screen's, each in rising
-/// order, then the screen's overlay of interface quads. A camera draws opaque things, then transparent things and
-/// particle systems back to front, ties of depth going to the higher sorting order. Without a graphics device it draws
-/// nothing and makes no GL call, so the game runs the same with no window.
+/// order, then the screen's overlay of interface quads. A screen camera whose whole view the interface or the overlay
+/// hides behind opaque quads is not drawn, nor are its hooks raised. A camera draws opaque things, then transparent
+/// things and particle systems back to front, ties of depth going to the higher sorting order. A perspective camera
+/// leaves out what lies wholly behind an occluding face of an opaque mesh that it draws. Without a graphics device it
+/// draws nothing and makes no GL call, so the game runs the same with no window.
 class RenderSystem : public WorldSystem {
 public:
     /// Side of the key light's square shadow map, in texels.
@@ -112,6 +118,8 @@ private:
     void BeginFrameStats();
     void EndFrameStats();
     void CountDraw(int indexCount, int instances);
+    /// Whether the interface or the overlay covers all that a camera without a target shows.
+    bool IsHiddenByInterface(const Camera& camera, const InterfacePainter* painter) const;
     /// The first enabled light, whose direction and colour go into the pass; nullptr for none.
     const Light* KeyLight(Pass& pass) const;
     void DrawRun(Pass& pass, const std::vector<Item>& items, size_t begin, size_t end);

@@ -14,7 +14,16 @@ void Texture::SetPixels(Image image) {
     _image = std::move(image);
     _width = std::max(_image.width, 0);
     _height = std::max(_image.height, 0);
+    _opaque.reset();
     Changed();
+}
+
+bool Texture::IsOpaque() const {
+    if (IsTarget())
+        return false;
+    if (!_opaque)
+        _opaque = _image.IsOpaque();
+    return *_opaque;
 }
 
 void Texture::SetFilter(TextureFilter filter) {

@@ -3,6 +3,7 @@
 #include "Engine/Content/Asset.h"
 #include "Engine/Rendering/Image.h"
 
+#include <optional>
 #include <string>
 
 /// How a texture is sampled between and across its pixels.
@@ -22,6 +23,9 @@ public:
     int Height() const { return _height; }
     const Image& Pixels() const { return _image; }
     void SetPixels(Image image);
+    /// Whether every pixel is fully opaque, so that nothing drawn beneath it shows; false for a texture whose
+    /// pixels live only on the GPU, such as a camera's target.
+    bool IsOpaque() const;
 
     TextureFilter Filter() const { return _filter; }
     void SetFilter(TextureFilter filter);
@@ -44,4 +48,5 @@ private:
     TextureFilter _filter = TextureFilter::Linear;
     TextureWrap _wrap = TextureWrap::Clamp;
     uint64_t _version = 1;
+    mutable std::optional<bool> _opaque; ///< found on first asking after each change of pixels
 };

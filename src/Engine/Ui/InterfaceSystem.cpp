@@ -276,6 +276,21 @@ void InterfaceSystem::PaintOverScreen(RenderSystem& renderer) {
     Paint(renderer, layers, ScreenView(), false);
 }
 
+bool InterfaceSystem::CoversScreen(Vector4 area) const {
+    for (const Layer& layer : _layers) {
+        const Canvas* root = layer.root.Get();
+        if (!root || !DrawsOnScreen(*root))
+            continue;
+        // The screen's view shows the world's x and y as game screen pixels.
+        const Matrix4& toScreen = root->GetTransform().LocalToWorld();
+        for (const Step& step : layer.steps)
+            for (const Quad& quad : step.quads.Quads())
+                if (CoversOpaquely(quad, toScreen, area))
+                    return true;
+    }
+    return false;
+}
+
 void InterfaceSystem::PaintOverCamera(RenderSystem& renderer, Camera& camera) {
     std::vector<std::pair<float, const Layer*>> found;
     Vector3 eye = camera.Position();

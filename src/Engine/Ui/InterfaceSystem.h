@@ -35,6 +35,8 @@ public:
     void OnQuit() override;
     void PaintOverCamera(RenderSystem& renderer, Camera& camera) override;
     void PaintOverScreen(RenderSystem& renderer) override;
+    /// True when some quad of a canvas drawn over the screen, as last collected, covers area opaquely.
+    bool CoversScreen(Vector4 area) const override;
 
     /// Rebuilds layouts and collects every canvas's drawing now, as the layout phase does.
     void Refresh();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Rendering/ModelBuilder.h"
@@ -204,4 +205,39 @@ TEST(ModelBuilder, AStraightTubeReachesBothItsEndsWhicheverWayItRuns) {
             EXPECT_NEAR(bounds.max[k], expectedMax[k], radius * 0.2f) << "axis " << k;
         }
     }
+}
+
+TEST(ModelBuilder, AnOccludingBoxCarriesTheFlatMiddlesOfItsFacesWhereverItIsCopied) {
+    ModelShape wall;
+    wall.form = BoxShape{{0.4f, 3.0f, 2.0f}, 0.1f};
+    wall.occludes = true;
+    wall.position = {2.0f, 1.5f, 0.0f};
+    wall.repeat = ShapeRepeat{.count = 2, .round = false, .stepOffset = {0, 0, 3.0f}};
+    wall.mirror = ShapeAxis::X;
+    MeshData mesh = BuildModelAtDetail(Recipe({wall, Ball()}), 1.0f);
+
+    ASSERT_EQ(mesh.occluders.size(), 6u * 2u * 2u);
+    const glm::vec3 centres[] = {{2, 1.5f, 0}, {-2, 1.5f, 0}, {2, 1.5f, 3}, {-2, 1.5f, 3}};
+    for (const MeshOccluder& face : mesh.occluders) {
+        glm::vec3 middle = face.corner + (face.edgeA + face.edgeB) * 0.5f;
+        glm::vec3 centre = *std::min_element(std::begin(centres), std::end(centres), [&](glm::vec3 a, glm::vec3 b) {
+            return glm::distance(a, middle) < glm::distance(b, middle);
+        });
+        EXPECT_GT(glm::dot(glm::cross(face.edgeA, face.edgeB), middle - centre), 0.0f) << "faces point outward";
+    }
+    // Each face lies on the box's surface and stops where its rim starts to round.
+    std::vector<std::pair<glm::vec3, glm::vec3>> farFaces;
+    for (const MeshOccluder& face : mesh.occluders) {
+        glm::vec3 middle = face.corner + (face.edgeA + face.edgeB) * 0.5f;
+        if (std::abs(std::abs(middle.x) - 2.2f) < 1e-4f)
+            farFaces.emplace_back(middle, glm::abs(face.edgeA + face.edgeB));
+    }
+    ASSERT_EQ(farFaces.size(), 4u);
+    for (const auto& [middle, span] : farFaces) {
+        EXPECT_NEAR(middle.y, 1.5f, 1e-4f);
+        EXPECT_TRUE(std::abs(middle.z) < 1e-4f || std::abs(middle.z - 3.0f) < 1e-4f) << middle.z;
+        EXPECT_NEAR(span.y, 2.8f, 1e-4f);
+        EXPECT_NEAR(span.z, 1.8f, 1e-4f);
+    }
+    EXPECT_TRUE(BuildModelAtDetail(Recipe({Ball()}), 1.0f).occluders.empty());
 }

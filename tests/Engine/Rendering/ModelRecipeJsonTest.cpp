@@ -73,6 +73,8 @@ TEST(ModelRecipeJson, MistakesNameTheirPlaceAndReason) {
          "shapes[0].scatter.on", "leads back"},
         {R"({"shapes": [{"name": "a", "box": {}}, {"name": "a", "box": {}}]})", "shapes[1].name",
          "already named \"a\""},
+        {R"({"shapes": [{"ellipsoid": {}, "occludes": true}]})", "shapes[0].occludes", "only a box"},
+        {R"({"shapes": [{"box": {}, "taper": {"to": 0.5}, "occludes": true}]})", "shapes[0].occludes", "only a box"},
         {R"({"shapes": []})", "shapes", "expected a list of shapes"},
         {R"({"shape": []})", "shape", "unknown field 'shape'"},
         {R"([1, 2])", "", "expected an object"},

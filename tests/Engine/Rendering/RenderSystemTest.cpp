@@ -1,6 +1,9 @@
 #include "Engine/Rendering/LineDrawer.h"
+#include "Engine/Rendering/ModelBuilder.h"
 #include "Engine/Rendering/TargetTexture.h"
 #include "RenderFixture.h"
+
+#include <functional>
 
 namespace {
 
@@ -100,6 +103,90 @@ TEST_F(RenderSystemTest, CullingDropsWhatIsShrunkBelowAPixelButKeepsWhatIsSmallY
     EXPECT_EQ(renderer->LastFrame().culled, 1);
     EXPECT_EQ(renderer->LastFrame().triangles, int64_t(ball.TriangleCount()));
     EXPECT_EQ(PixelAt(renderer->ReadScreen(), camera, {0, 0, 30}), glm::u8vec4(255, 255, 255, 255));
+}
+
+TEST_F(RenderSystemTest, AnOccludingWallHidesOnlyWhatLiesWhollyBehindIt) {
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    ModelShape slab;
+    slab.form = BoxShape{{3.0f, 3.0f, 0.4f}, 0.1f};
+    slab.occludes = true;
+    ModelRecipe recipe;
+    recipe.shapes = {slab};
+    recipe.triangles = 0;
+    Mesh& wallMesh = AddMeshAsset(BuildModelAtDetail(recipe, 1.0f));
+    Material& wallPaint = AddMaterial("Unlit", {0, 0, 1, 1});
+    MeshDrawer& wall = AddDrawer(wallMesh, wallPaint, {0, 0, 0}, "Wall");
+    Mesh& ball = AddMeshAsset(PrimitiveMesh::Sphere(0.5f, 16, 8));
+    Material& paint = AddMaterial("Unlit", {1, 0, 0, 1});
+    CompareFunction usualDepthTest = paint.DepthTest();
+    AddDrawer(ball, paint, {0, 0, 3}, "Behind");
+    AddDrawer(ball, paint, {1, 1, 20}, "FarBehind");
+    // Beyond the wall's plane, but seen past its edge.
+    AddDrawer(ball, paint, {2, 0, 2}, "PeekingPast");
+    AddDrawer(ball, paint, {0, 0, -3}, "InFront");
+    AddDrawer(AddMeshAsset(PrimitiveMesh::RoundedBox({200, 0.2f, 0.2f}, 0.05f)), paint, {0, 0, 5}, "LongRod");
+    Step();
+
+    EXPECT_EQ(renderer->LastFrame().occluded, 2);
+    Image picture = renderer->ReadScreen();
+    EXPECT_EQ(PixelAt(picture, camera, {2, 0, 2}), glm::u8vec4(255, 0, 0, 255)) << "the ball past the edge";
+    EXPECT_EQ(PixelAt(picture, camera, {0, 0, -3}), glm::u8vec4(255, 0, 0, 255)) << "the ball in front";
+    EXPECT_EQ(PixelAt(picture, camera, {1, 1, 0}), glm::u8vec4(0, 0, 255, 255));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int occluded;
+    } cases[] = {
+        {"seen from the other side, the ball in front is the one hidden",
+         [&] {
+             camera.GetTransform().SetPosition({0, 0, 12});
+             camera.GetTransform().LookAt({0, 0, 0});
+         },
+         1},
+        {"close to the wall, all of a long rod that the picture holds lies behind it",
+         [&] {
+             camera.GetTransform().SetPosition({0, 0, -2});
+         },
+         3},
+        {"a wall that the near plane cuts hides nothing",
+         [&] {
+             camera.SetNearPlane(0.3f);
+             camera.GetTransform().SetPosition({0, 0, -0.25f});
+         },
+         0},
+        {"a see-through wall hides nothing",
+         [&] {
+             wall.SetSharedMaterial(&AddMaterial("Unlit Transparent", {0, 0, 1, 0.5f}));
+         },
+         0},
+        {"a wall drawn only into depth hides nothing",
+         [&] {
+             wall.SetSharedMaterial(&wallPaint);
+             wallPaint.SetColorMask(0);
+         },
+         0},
+        {"a ball drawn over everything stays",
+         [&] {
+             wallPaint.SetColorMask(15);
+             paint.SetDepthTest(CompareFunction::Always);
+         },
+         0},
+        {"a second wall overlapping the first hides what lies behind the two together",
+         [&] {
+             paint.SetDepthTest(usualDepthTest);
+             AddDrawer(wallMesh, wallPaint, {2.6f, 0, 0}, "SecondWall");
+         },
+         3},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        camera.GetTransform().SetPosition({0, 0, -10});
+        camera.GetTransform().LookAt({0, 0, 0});
+        row.change();
+        Step();
+        EXPECT_EQ(renderer->LastFrame().occluded, row.occluded);
+    }
 }
 
 TEST_F(RenderSystemTest, EqualMeshesWithMaterialsThatLookAlikeDrawInOneCall) {

@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
 namespace {
 
@@ -299,6 +300,100 @@ TEST_F(CanvasDrawingTest, QuadsOfOneTextureShareADrawCall) {
         AddBox(screen.GetTransform(), {float(i) * 50, 100, 40, 40}, Color::Red);
     Step();
     EXPECT_EQ(renderer->LastFrame().drawCalls, calls) << "forty plain quads in one call as twenty";
+}
+
+TEST_F(CanvasDrawingTest, OnlyAnOpaquePanelOverTheWholeViewSparesTheCameraItsWorld) {
+    Mesh& ballMesh = AddMeshAsset(PrimitiveMesh::Sphere(1.0f, 32, 16));
+    AddDrawer(ballMesh, AddMaterial("Unlit", {1, 0, 0, 1}), {0, 0, 0}, "Ball");
+    auto& opaque = Assets::Create<Texture>(Image(4, 4, {200, 120, 40, 255}));
+    Image holed(4, 4, {200, 120, 40, 255});
+    holed.SetPixel(3, 3, {200, 120, 40, 0});
+    auto& clearPixel = Assets::Create<Texture>(std::move(holed));
+    enum class Picture { None, Opaque, ClearPixel };
+    struct Case {
+        const char* what;
+        Vector4 area;
+        float alpha = 1.0f;
+        Picture picture = Picture::None;
+        float groupAlpha = 1.0f;
+        std::optional<Vector4> clip;
+        float tilt = 0.0f; ///< degrees
+        bool hides = false;
+    };
+    const Case cases[] = {
+        {"an opaque colour over the screen", {0, 0, 1080, 1920}, 1.0f, Picture::None, 1.0f, {}, 0.0f, true},
+        {"an opaque picture larger than the screen",
+         {-50, -50, 1200, 2000},
+         1.0f,
+         Picture::Opaque,
+         1.0f,
+         {},
+         0.0f,
+         true},
+        {"a picture with one clear pixel", {0, 0, 1080, 1920}, 1.0f, Picture::ClearPixel},
+        {"a colour not quite opaque", {0, 0, 1080, 1920}, 0.99f},
+        {"a faded group", {0, 0, 1080, 1920}, 1.0f, Picture::None, 0.9f},
+        {"a panel short of the top", {0, 0, 1080, 1910}},
+        {"a clip cutting into the panel", {0, 0, 1080, 1920}, 1.0f, Picture::None, 1.0f, Vector4(0, 0, 1080, 1000)},
+        {"a tilted panel wider than the screen", {-600, -600, 2280, 3120}, 1.0f, Picture::None, 1.0f, {}, 5.0f},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        Canvas& canvas = AddOverlay("Cover");
+        Transform* parent = &canvas.GetTransform();
+        if (row.clip) {
+            parent = &AddRect(*parent, *row.clip, "Clip");
+            parent->Owner().AddComponent<UiClip>();
+        }
+        if (row.groupAlpha < 1.0f)
+            canvas.Owner().AddComponent<UiGroup>().SetAlpha(row.groupAlpha);
+        UiImage& panel = AddBox(*parent, row.area, {1, 1, 1, row.alpha}, "Panel");
+        if (row.picture != Picture::None)
+            panel.SetTexture(row.picture == Picture::Opaque ? &opaque : &clearPixel);
+        panel.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(row.tilt), Vector3(0, 0, 1)));
+        Step();
+
+        bool drewTheWorld = renderer->LastFrame().triangles >= int64_t(ballMesh.TriangleCount());
+        EXPECT_EQ(drewTheWorld, !row.hides);
+        if (row.hides) {
+            glm::u8vec4 shown = row.picture == Picture::Opaque ? glm::u8vec4(200, 120, 40, 255) : glm::u8vec4(255);
+            EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {540, 960}), shown);
+        }
+        canvas.Owner().SetActive(false);
+    }
+
+    // A picture that later loses its opacity no longer hides the world.
+    Canvas& canvas = AddOverlay("Cover");
+    AddBox(canvas.GetTransform(), {0, 0, 1080, 1920}, Color::White, "Panel").SetTexture(&opaque);
+    Step();
+    EXPECT_LT(renderer->LastFrame().triangles, int64_t(ballMesh.TriangleCount()));
+    opaque.SetPixels(clearPixel.Pixels());
+    Step();
+    EXPECT_GE(renderer->LastFrame().triangles, int64_t(ballMesh.TriangleCount()));
+}
+
+TEST_F(CanvasDrawingTest, APanelSparesOnlyTheCamerasWhoseViewItCovers) {
+    for (Camera* camera : World::Current().FindAll<Camera>())
+        camera->SetEnabled(false);
+    auto& target = Assets::Create<TargetTexture>(16, 16);
+    Camera& intoTexture = AddCamera({0, 0, -10}, {0, 0, 0}, "IntoTexture");
+    intoTexture.SetTarget(&target);
+    Camera& lower = AddCamera({0, 0, -10}, {0, 0, 0}, "Lower");
+    lower.SetViewport({0, 0, 1, 0.5f});
+    Camera& upper = AddCamera({0, 0, -10}, {0, 0, 0}, "Upper");
+    upper.SetViewport({0, 0.5f, 1, 0.5f});
+    std::map<const Camera*, int> draws;
+    for (Camera* camera : {&intoTexture, &lower, &upper})
+        camera->BeforeDraw.Add(camera, [&draws](Camera& drawn) { ++draws[&drawn]; });
+    AddDrawer(AddMeshAsset(PrimitiveMesh::Sphere(1.0f)), AddMaterial("Unlit", {1, 0, 0, 1}), {0, 0, 0}, "Ball");
+    Canvas& canvas = AddOverlay("Cover");
+    AddBox(canvas.GetTransform(), {0, 0, 1080, 960}, Color::Blue, "LowerHalf");
+    Step();
+
+    EXPECT_EQ(draws[&intoTexture], 1) << "a target lies under no interface";
+    EXPECT_EQ(draws[&lower], 0);
+    EXPECT_EQ(draws[&upper], 1);
+    EXPECT_EQ(ScreenPixel(renderer->ReadScreen(), {540, 400}), glm::u8vec4(0, 0, 255, 255));
 }
 
 } // namespace
