@@ -22,7 +22,9 @@
 #include "Items/Boxes/TargetBox.h"
 #include "Items/Item.h"
 #include "Items/Modules/Data/WeightDataModule.h"
+#include "Items/Tables/Table.h"
 #include "Managers/GameManager.h"
+#include "Managers/TablesManager.h"
 #include "Managers/TargetBoxesManager.h"
 #include "Platform/Publisher/PublisherSdk.h"
 #include "playtest/CarefulPlayer.h"
@@ -98,6 +100,19 @@ void PrintStall() {
                    blender->fill, blender->fillPerSecond, blender->speed,
                    blender->button ? fmt::format("at ({:.0f}, {:.0f})", blender->button->x, blender->button->y)
                                    : std::string("not on screen"));
+    GameManager* game = GameManager::Instance();
+    Table* table = game && game->TableManager() ? game->TableManager()->GetTable() : nullptr;
+    if (TargetBoxesManager* boxes = game ? game->TargetBoxes() : nullptr; boxes && table)
+        for (const Ref<TargetBox>& box : boxes->Boxes())
+            if (box && box->CollectibleIds && !box->CollectibleIds->empty())
+                for (const Ref<Item>& entry : table->Items())
+                    if (const Item* item = entry.Get();
+                        item && !item->IsCollected() && std::ranges::count(*box->CollectibleIds, item->Id()) > 0) {
+                        const Vector3 at = item->GetTransform().Position();
+                        fmt::print("  {} wants {} more; on the table {} at ({:.2f}, {:.2f}, {:.2f}){}\n",
+                                   box->Owner().Name(), box->ItemsLeft(), item->Owner().Name(), at.x, at.y, at.z,
+                                   item->Owner().ActiveInHierarchy() ? "" : ", inactive");
+                    }
     for (const PlaytestNote& note : PlaytestView::DrawerNotes())
         if (const Item* item = note.item.Get()) {
             const Vector3 at = item->GetTransform().Position();
