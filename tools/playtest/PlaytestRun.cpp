@@ -109,8 +109,11 @@ void PrintStall() {
                     if (const Item* item = entry.Get();
                         item && !item->IsCollected() && std::ranges::count(*box->CollectibleIds, item->Id()) > 0) {
                         const Vector3 at = item->GetTransform().Position();
-                        fmt::print("  {} wants {} more; on the table {} at ({:.2f}, {:.2f}, {:.2f}){}\n",
-                                   box->Owner().Name(), box->ItemsLeft(), item->Owner().Name(), at.x, at.y, at.z,
+                        const Vector3 boxAt = box->GetTransform().Position();
+                        fmt::print("  {} at ({:.2f}, {:.2f}, {:.2f}) wants {} more; on the table {} at ({:.2f}, "
+                                   "{:.2f}, {:.2f}){}\n",
+                                   box->Owner().Name(), boxAt.x, boxAt.y, boxAt.z, box->ItemsLeft(),
+                                   item->Owner().Name(), at.x, at.y, at.z,
                                    item->Owner().ActiveInHierarchy() ? "" : ", inactive");
                     }
     for (const PlaytestNote& note : PlaytestView::DrawerNotes())
