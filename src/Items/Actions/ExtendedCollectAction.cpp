@@ -61,7 +61,7 @@ void ExtendedCollectAction::Collect() {
 
     const Vector3 target = FlightTarget(*box, *item);
     RotateItem(*item);
-    StartRoutine(Fly(target));
+    StartRoutine(Fly(box, target));
 }
 
 Vector3 ExtendedCollectAction::FlightTarget(BaseBox& box, Item& item) {
@@ -108,14 +108,24 @@ void ExtendedCollectAction::RotateItem(Item& item) {
         .SetId(this);
 }
 
-Routine ExtendedCollectAction::Fly(Vector3 target) {
+Routine ExtendedCollectAction::Fly(Ref<BaseBox> box, Vector3 target) {
     Ref<Rigidbody> body = GetItem()->GetRigidbody();
     const Vector3 start = GetTransform().Position();
-    const Vector3 direction = Normalized(target - Vector3(start.x, target.y, start.z));
+    // A box still being laid out when the good is tapped moves on to its place: the good follows it there rather
+    // than landing where the box was, off the counter.
+    const Vector3 boxStart = box->GetTransform().Position();
+    const Vector3 aimed = target;
+    Vector3 direction = Normalized(target - Vector3(start.x, target.y, start.z));
     float t = 0;
     while (true) {
         const float delta = Time::Delta();
         t += delta;
+        if (const BaseBox* moving = box.Get(); moving && moving->GetTransform().Position() != boxStart) {
+            target = aimed + (moving->GetTransform().Position() - boxStart);
+            const Vector3 from = GetTransform().Position();
+            if (const Vector3 ahead = target - Vector3(from.x, target.y, from.z); SqrMagnitude(ahead) > 1e-6f)
+                direction = Normalized(ahead);
+        }
         _currentSpeed += CollectionAcceleration * delta;
         const Vector3 next =
             t > CollectMoveDelay ? GetTransform().Position() + direction * (_currentSpeed * delta) : start;

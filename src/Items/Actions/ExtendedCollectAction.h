@@ -47,7 +47,8 @@ protected:
 
 private:
     void RotateItem(Item& item);
-    Routine Fly(Vector3 target);
+    /// Flies to the target, which moves along with the box should the box move on meanwhile.
+    Routine Fly(Ref<BaseBox> box, Vector3 target);
     void EndFlight();
     void Reject(Item& item);
 

@@ -127,6 +127,23 @@ TEST_F(CollectActionsTest, TheTurnOnTheWayFollowsTheGoodsRotationMode) {
     }
 }
 
+TEST_F(CollectActionsTest, AGoodTappedBeforeItsBoxIsInPlaceFollowsTheBoxThere) {
+    // Boxes are laid out in their row as the level starts; a good tapped before then must not land where its box
+    // stood, off the counter.
+    box->GetTransform().SetPosition({-3, 0, -8});
+    ExtendedCollectAction& collect = Collectable<ExtendedCollectAction>("Apple", {2, 0.25f, 1});
+    Item& apple = *collect.GetItem();
+    apple.GetRigidbody()->SetUseGravity(false);
+    collect.DoThing();
+    StepSeconds(0.15);
+    box->GetTransform().SetPosition(boxPlace);
+    StepSeconds(0.6);
+
+    EXPECT_FALSE(collect.IsCollecting());
+    EXPECT_LT(Distance(apple.GetTransform().Position(), Vector3(-3, 1.5f, 1)), 1e-3f)
+        << "at " << apple.GetTransform().Position().z;
+}
+
 TEST_F(CollectActionsTest, AGoodOnTheFarSideOfItsTargetIsPutOnItAtOnce) {
     ExtendedCollectAction& collect = Collectable<ExtendedCollectAction>("Apple", {-5, 0.25f, 1});
     collect.DoThing();
