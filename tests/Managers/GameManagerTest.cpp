@@ -197,6 +197,32 @@ TEST_F(GameManagerTest, AVisitPlaysFromTheShopFrontThroughTheCashBoxToTheNextCus
     EXPECT_TRUE(manager->FinishedOrders().empty());
 }
 
+TEST_F(GameManagerTest, EachPageOfTheMenuBoardShowsItsGoodInTheCustomersBubble) {
+    Visit(0, {Order(Setting::Sweets, {"Candy", "Lollipop"})});
+    manager->StartRoutine(manager->Initialize({}));
+    CloseWhenShown<MetaGameScreen>();
+    ASSERT_TRUE(StepUntil([this] { return Open<StartScreen>() != nullptr; }));
+    StepSeconds(1.5);
+    Open<StartScreen>()
+        ->Owner()
+        .Find("StartButtons/Start")
+        ->GetComponent<ZorvTools::UI::ZorvButton>()
+        ->OnClick()
+        .Raise();
+    const SceneObject& bubble = manager->HudManager()->IconBubble()->Owner();
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(StepUntil([this] { return manager->IsMenuBoardOpened(); }));
+        StepSeconds(1.5);
+        EXPECT_TRUE(bubble.ActiveSelf()) << "the customer shows what to pick on this page";
+        PickWanted();
+    }
+    EXPECT_EQ(picks, 2);
+    StepSeconds(0.5);
+    EXPECT_FALSE(manager->IsMenuBoardOpened());
+    EXPECT_FALSE(bubble.ActiveSelf()) << "the bubble goes with the board";
+}
+
 TEST_F(GameManagerTest, ItIsTheLevelFlowThatTheTablesHintsAskForTheBoxes) {
     Visit(0, {Order(Setting::Sweets, {"Candy", "Lollipop", "Candy"})});
     StartFirstPart();
