@@ -108,8 +108,8 @@ protected:
         CloseWhenShown<MetaGameScreen>();
         StartVisit();
     }
-    /// Presses the start screen's button and picks the wanted goods on the menu board, as a careful player.
-    void StartVisit() {
+    /// Waits for the start screen and presses its button.
+    void PressStart() {
         ASSERT_TRUE(StepUntil([this] { return Open<StartScreen>() != nullptr; }));
         StepSeconds(1.5);
         Open<StartScreen>()
@@ -118,6 +118,10 @@ protected:
             ->GetComponent<ZorvTools::UI::ZorvButton>()
             ->OnClick()
             .Raise();
+    }
+    /// Presses the start screen's button and picks the wanted goods on the menu board, as a careful player.
+    void StartVisit() {
+        PressStart();
         ASSERT_TRUE(StepUntil([this] {
             PickWanted();
             return manager->IsLevelInProgress();
@@ -201,14 +205,7 @@ TEST_F(GameManagerTest, EachPageOfTheMenuBoardShowsItsGoodInTheCustomersBubble) 
     Visit(0, {Order(Setting::Sweets, {"Candy", "Lollipop"})});
     manager->StartRoutine(manager->Initialize({}));
     CloseWhenShown<MetaGameScreen>();
-    ASSERT_TRUE(StepUntil([this] { return Open<StartScreen>() != nullptr; }));
-    StepSeconds(1.5);
-    Open<StartScreen>()
-        ->Owner()
-        .Find("StartButtons/Start")
-        ->GetComponent<ZorvTools::UI::ZorvButton>()
-        ->OnClick()
-        .Raise();
+    PressStart();
     const SceneObject& bubble = manager->HudManager()->IconBubble()->Owner();
     for (int page = 0; page < 2; ++page) {
         SCOPED_TRACE(page);
