@@ -79,6 +79,28 @@ protected:
         return false;
     }
 
+    /// The speed a good leaves the finger at when flicked from one holding point to another and let go after so
+    /// many frames, the fastest over the frames that the throw remembers.
+    float Flicked(Vector3 from, Vector3 to) {
+        float fastest = 0;
+        for (int frames = 1; frames <= BaseHardDragProcessor::HistoryLength + 1; ++frames) {
+            ClonePlacement placement;
+            placement.position = from;
+            Item& good = *Resources::Instantiate("Apple", placement).GetComponent<Item>();
+            Step();
+            input->Grab(*good.GetRigidbody(), from, from, true);
+            input->Move(to - Vector3(0, input->GrabAnchor(), 0));
+            Step(frames);
+            input->Free();
+            Step();
+            const Vector3 velocity = good.GetRigidbody()->Velocity();
+            fastest = std::max(fastest, Magnitude(Vector3(velocity.x, 0, velocity.z)));
+            Destroy(good.Owner());
+            Step();
+        }
+        return fastest;
+    }
+
     Ref<QyInputManager> input;
     Ref<SingleViewRoom> room;
 };
@@ -101,6 +123,9 @@ TEST_F(CounterThrowTest, AGoodThrownAsHardAsAFingerCanTowardsTheFarWallOrASideSt
         const std::vector<Vector3> points = HoldingPoints(table);
         ASSERT_EQ(points.size(), 8u);
         const float speed = FastestThrow(points);
+        const float flicked = Flicked(points[0], points[4]);
+        EXPECT_LE(flicked, speed * 1.01f) << "a flick across the outline throws harder than the fastest throw";
+        EXPECT_GT(flicked, speed * 0.7f) << "the fastest throw is far beyond what a flick gives";
         for (const char* name : {"GummyBear", "Apple"}) {
             for (Vector3 along : directions) {
                 const Vector3 direction = Normalized(table.GetTransform().TransformDirection(along));
