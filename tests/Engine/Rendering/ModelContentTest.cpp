@@ -80,8 +80,9 @@ TEST(ModelContent, GoodsPouredByTheDozenStayLightEnoughForAHeap) {
     ASSERT_TRUE(content) << "QUILLORY_CONTENT names the content folder";
     const std::size_t heapBudget = 400;
     for (const char* name :
-         {"Candy", "ChocolateBar", "GummyBear", "CandyCane", "Lollipop", "Cucumber", "SpoiledCucumber", "Lemon", "Pear",
-          "SpoiledPear", "Strawberry", "Cherry", "Banana", "Orange", "Apple", "SpoiledApple"}) {
+         {"Candy", "ChocolateBar", "GummyBear",   "CandyCane",     "Lollipop", "Cucumber",      "SpoiledCucumber",
+          "Lemon", "Pear",         "SpoiledPear", "Strawberry",    "Cherry",   "Banana",        "Orange",
+          "Apple", "SpoiledApple", "Tomato",      "SpoiledTomato", "Carrot",   "SpoiledBanana", "Potato"}) {
         SCOPED_TRACE(name);
         fs::path path = fs::path(content) / "models" / "goods" / (std::string(name) + ".model.json");
         std::ifstream file(path);
