@@ -3,7 +3,11 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Input/Controls.h"
+#include "Engine/Rendering/Assets.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/GraphicsDevice.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Rendering/TargetTexture.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Managers/GameManager.h"
@@ -137,6 +141,32 @@ TEST_F(ShopSceneTest, TheBottomOfTheCustomerViewRestsOnTheCounterTop) {
         EXPECT_LT(corner.x, -0.3f);
         EXPECT_LT(std::abs(corner.z), 7.0f);
     }
+}
+
+TEST_F(ShopSceneTest, TheCustomerViewLeavesOutTheFloorThatTheCounterHides) {
+    ASSERT_NE(camera, nullptr);
+    world.AddSystem(std::make_unique<RenderSystem>());
+    RenderSystem* renderer = world.GetSystem<RenderSystem>();
+    auto device = GraphicsDevice::CreateOffscreen({270, 480});
+    if (!device)
+        GTEST_SKIP() << "no GL ES 3.0 context can be made here";
+    renderer->SetDevice(std::move(device));
+    Camera& eye = SceneObject::Create("Eye").AddComponent<Camera>();
+    eye.GetTransform().SetPosition(camera->Position());
+    eye.GetTransform().SetRotation(camera->GetTransform().Rotation());
+    eye.SetFieldOfView(camera->FieldOfView());
+    eye.SetLayerMask(camera->LayerMask());
+    eye.SetTarget(&Assets::Create<TargetTexture>(270, 480, 4, "customer view"));
+    eye.SetDrawsEveryFrame(false);
+    SceneObject* room = scene.FindRoot("ShopRoom");
+    SceneObject* floor = room ? room->Find("Floor") : nullptr;
+    ASSERT_NE(floor, nullptr);
+    eye.Render();
+    int64_t withFloor = renderer->LastFrame().triangles;
+    floor->SetActive(false);
+    eye.Render();
+    EXPECT_GT(withFloor, 0);
+    EXPECT_EQ(withFloor, renderer->LastFrame().triangles) << "the floor is drawn, though it lies behind the counter";
 }
 
 } // namespace

@@ -328,6 +328,99 @@ MeshData RoundedBox(glm::vec3 size, float radius, const ShapeTessellation& t) {
     return mesh;
 }
 
+// A box whose edges are rounded: its faces stay flat quads, each edge is a quarter-round strip and each corner an
+// eighth of a sphere cut as finely as its edges. An edge takes as many segments as the tolerance asks, and at least
+// two; a grid over each face would round that up to an even count and cut each corner into half as many triangles
+// again. Pieces that a radius of half the box's side leaves without area are left out.
+MeshData RoundedEdgesBox(glm::vec3 size, float radius, const ShapeTessellation& t) {
+    glm::vec3 half = glm::max(size * 0.5f, glm::vec3(1e-6f));
+    radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
+    glm::vec3 inner = half - radius;
+    int segments = std::max(2, SegmentsFor(radius, 0.5f * Pi, t));
+    // The weights of two faces' directions at each step round an edge; corners use the same, so that they meet.
+    std::vector<float> weight(static_cast<std::size_t>(segments) + 1);
+    for (int k = 0; k <= segments; ++k)
+        weight[static_cast<std::size_t>(k)] =
+            std::sin(0.5f * Pi * static_cast<float>(k) / static_cast<float>(segments));
+    weight.back() = 1.0f;
+    MeshData mesh;
+    auto add = [&](glm::vec3 core, glm::vec3 direction) {
+        glm::vec3 normal = glm::normalize(direction);
+        glm::vec3 position = core + normal * radius;
+        int facing = 0;
+        for (int axis = 1; axis < 3; ++axis)
+            if (std::abs(normal[axis]) > std::abs(normal[facing]))
+                facing = axis;
+        int b = (facing + 1) % 3, c = (facing + 2) % 3;
+        AddVertex(mesh, position, normal,
+                  {(position[b] + half[b]) / (2.0f * half[b]), (position[c] + half[c]) / (2.0f * half[c])});
+    };
+    auto sign = [](int bit) { return bit ? 1.0f : -1.0f; };
+    for (int axis = 0; axis < 3; ++axis)
+        for (float s : {1.0f, -1.0f}) {
+            int b = (axis + 1) % 3, c = (axis + 2) % 3;
+            auto first = static_cast<std::uint32_t>(mesh.positions.size());
+            glm::vec3 direction(0.0f);
+            direction[axis] = s;
+            for (float v : {-1.0f, 1.0f})
+                for (float u : {-1.0f, 1.0f}) {
+                    glm::vec3 core(0.0f);
+                    core[axis] = s * inner[axis];
+                    core[b] = u * inner[b];
+                    core[c] = v * inner[c];
+                    add(core, direction);
+                }
+            StitchRows(mesh, first, 2, 2, s < 0.0f);
+        }
+    // An edge along `axis` turns from the face across `p` to the face across `q`, (axis, p, q) in cyclic order.
+    for (int axis = 0; axis < 3; ++axis)
+        for (int corner = 0; corner < 4; ++corner) {
+            int p = (axis + 1) % 3, q = (axis + 2) % 3;
+            float sp = sign(corner & 1), sq = sign(corner & 2);
+            auto first = static_cast<std::uint32_t>(mesh.positions.size());
+            for (float along : {-1.0f, 1.0f})
+                for (int k = 0; k <= segments; ++k) {
+                    glm::vec3 core(0.0f);
+                    core[axis] = along * inner[axis];
+                    core[p] = sp * inner[p];
+                    core[q] = sq * inner[q];
+                    glm::vec3 direction(0.0f);
+                    direction[p] = sp * weight[static_cast<std::size_t>(segments - k)];
+                    direction[q] = sq * weight[static_cast<std::size_t>(k)];
+                    add(core, direction);
+                }
+            StitchRows(mesh, first, 2, static_cast<std::size_t>(segments) + 1, sp * sq < 0.0f);
+        }
+    // A corner's vertices are indexed by the steps taken toward y and z, the rest of the way being toward x.
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec3 signs(sign(corner & 1), sign(corner & 2), sign(corner & 4));
+        glm::vec3 core = signs * inner;
+        std::vector<std::uint32_t> rowStart;
+        for (int i = 0; i <= segments; ++i) {
+            rowStart.push_back(static_cast<std::uint32_t>(mesh.positions.size()));
+            for (int j = 0; j <= segments - i; ++j)
+                add(core, signs * glm::vec3(weight[static_cast<std::size_t>(segments - i - j)],
+                                            weight[static_cast<std::size_t>(j)], weight[static_cast<std::size_t>(i)]));
+        }
+        bool flip = signs.x * signs.y * signs.z < 0.0f;
+        auto triangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+            if (flip)
+                AddTriangle(mesh, a, c, b);
+            else
+                AddTriangle(mesh, a, b, c);
+        };
+        for (int i = 0; i < segments; ++i)
+            for (int j = 0; j < segments - i; ++j) {
+                std::uint32_t here = rowStart[static_cast<std::size_t>(i)] + static_cast<std::uint32_t>(j);
+                std::uint32_t above = rowStart[static_cast<std::size_t>(i) + 1] + static_cast<std::uint32_t>(j);
+                triangle(here, here + 1, above);
+                if (j + 1 < segments - i)
+                    triangle(here + 1, above + 1, above);
+            }
+    }
+    return mesh;
+}
+
 MeshData Ellipsoid(const EllipsoidShape& shape, const ShapeTessellation& t) {
     glm::vec3 size = glm::max(shape.size, glm::vec3(1e-6f));
     float largest = std::max({size.x, size.y, size.z});
@@ -676,6 +769,9 @@ MeshData BuildShapeMesh(const ShapeForm& form, const ShapeTessellation& tessella
             if constexpr (std::is_same_v<T, BoxShape>) {
                 float radius =
                     shape.round < 0.0f ? 0.2f * std::min({shape.size.x, shape.size.y, shape.size.z}) : shape.round;
+                // A box that bends, twists or waves needs its flat faces cut as finely as its edges.
+                if (radius > 0.0f && t.maxEdge <= 0.0f)
+                    return RoundedEdgesBox(shape.size, radius, t);
                 return RoundedBox(shape.size, radius, t);
             } else if constexpr (std::is_same_v<T, EllipsoidShape>) {
                 return Ellipsoid(shape, t);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "Engine/Rendering/ModelBuilder.h"
 #include "Engine/Rendering/ShapeMesh.h"
@@ -177,4 +179,57 @@ TEST(ShapeMesh, ATurnedSphereStaysWithinToleranceWithFewerSegmentsNearItsPoles) 
     // Rings all cut as finely as the equator would take two triangles a segment, and one in the fans at the poles.
     std::size_t even = 2 * (rings.size() - 2) * equator.size();
     EXPECT_LT(mesh.TriangleCount(), even * 9 / 10);
+}
+
+TEST(ShapeMesh, ARoundedBoxCutsOnlyItsRoundingsAndKeepsToItsSurface) {
+    struct Case {
+        const char* name;
+        glm::vec3 size;
+        float round;
+        float tolerance;
+        int flatFaces; ///< faces with a flat middle
+    };
+    const Case cases[] = {
+        {"coarse", {0.5f, 0.3f, 0.4f}, 0.06f, 0.01f, 6},
+        {"an odd cut", {0.5f, 0.3f, 0.4f}, 0.06f, 0.004f, 6},
+        {"fine", {0.5f, 0.3f, 0.4f}, 0.06f, 0.0005f, 6},
+        {"sides wholly round", {1.9f, 0.1f, 1.9f}, 0.05f, 0.002f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshData mesh = BuildShapeMesh(BoxShape{c.size, c.round}, {c.tolerance, 0.0f});
+        ASSERT_TRUE(mesh.IsConsistent());
+        EXPECT_EQ(ClosedSurfaceFault(mesh), "");
+        EXPECT_EQ(MisWoundShare(mesh), 0.0f);
+        glm::vec3 inner = c.size * 0.5f - c.round;
+        auto depth = [&](glm::vec3 p) { return c.round - glm::length(p - glm::clamp(p, -inner, inner)); };
+        for (const glm::vec3& p : mesh.positions)
+            ASSERT_NEAR(depth(p), 0.0f, 1e-5f);
+        int flat = 0;
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            glm::vec3 a = mesh.positions[mesh.indices[t]], b = mesh.positions[mesh.indices[t + 1]],
+                      c3 = mesh.positions[mesh.indices[t + 2]];
+            ASSERT_GT(glm::length(glm::cross(b - a, c3 - a)), 0.0f) << "no triangle without area";
+            // Corners are cut as finely as the edges, and their triangles sag a little deeper than an edge's.
+            ASSERT_LT(depth((a + b + c3) / 3.0f), 3.0f * c.tolerance);
+            glm::vec3 n = mesh.normals[mesh.indices[t]];
+            if (n == mesh.normals[mesh.indices[t + 1]] && n == mesh.normals[mesh.indices[t + 2]])
+                ++flat;
+        }
+        EXPECT_EQ(flat, 2 * c.flatFaces) << "the flat middle of a face is one quad";
+        // An edge is cut into the fewest segments that keep it within the tolerance, at least two.
+        float step = 2.0f * std::acos(1.0f - c.tolerance / c.round);
+        int needed = std::max(2, static_cast<int>(std::ceil(0.5f * glm::pi<float>() / step - 1e-3f)));
+        std::set<std::pair<long, long>> round;
+        for (const glm::vec3& n : mesh.normals)
+            if (std::abs(n.z) < 1e-6f && n.x > -1e-6f && n.y > -1e-6f)
+                round.insert({std::lround(n.x * 1e4f), std::lround(n.y * 1e4f)});
+        EXPECT_EQ(static_cast<int>(round.size()), needed + 1) << "directions round the edge along z at +x, +y";
+    }
+    // A finer tolerance cuts the roundings more finely.
+    std::vector<std::size_t> counts;
+    for (float tolerance : {0.004f, 0.002f, 0.001f, 0.0005f})
+        counts.push_back(BuildShapeMesh(BoxShape{{0.5f, 0.3f, 0.4f}, 0.06f}, {tolerance, 0.0f}).TriangleCount());
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+    EXPECT_LT(counts.front(), counts.back());
 }
