@@ -11,6 +11,8 @@
 #include "Engine/Tween/Tweens.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 REGISTER_COMPONENT(CustomersQueueController, Component);
 
@@ -54,6 +56,7 @@ void CustomersQueueController::FillStaticQueue() {
     const auto& types = save.CustomersSavedType();
     const auto& looks = save.CustomersLookData();
     int count = StaticQueueLength;
+    bool randomized = false;
     if (types)
         count = std::min(count, int(types->size()));
     for (int i = 0; i < count; ++i) {
@@ -62,11 +65,22 @@ void CustomersQueueController::FillStaticQueue() {
         CustomerController* customer = CreateCustomer(i, type);
         if (!customer)
             continue;
-        if (looks && size_t(i) < looks->size())
+        const bool savedLook = looks && size_t(i) < looks->size() && (*looks)[i] != -1;
+        if (savedLook)
             customer->SetLook((*looks)[i]);
         else
             customer->RandomizeLook();
+        randomized = randomized || !savedLook;
         _customers.push_back(customer);
+    }
+    // Whoever now waits is the saved line, so that a rebuild (back from the map) brings the same faces again. A
+    // line saved shorter than two stays as it was saved.
+    if (randomized && _customers.size() == size_t(StaticQueueLength)) {
+        std::array<std::optional<GameSaveData::SavedCustomer>, StaticQueueLength> line;
+        for (size_t i = 0; i < line.size(); ++i)
+            if (const CustomerController* customer = _customers[i].Get())
+                line[i] = GameSaveData::SavedCustomer{customer->GetCustomerType(), customer->LookData()};
+        save.SaveCustomers(line);
     }
 }
 

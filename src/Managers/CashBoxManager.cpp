@@ -39,6 +39,8 @@ void CashBoxManager::OnDisable() {
 }
 
 void CashBoxManager::Prepare(int total) {
+    // Put away between payments; back on the counter for this one.
+    Owner().SetActive(true);
     std::vector<Ref<Item>> banknotes;
     for (const CatalogueGood& good : IItemsCatalogue::Current().GetItems(ItemCategory::Money))
         if (Ref<Item> note = good.As<Item>())
@@ -103,6 +105,9 @@ int CashBoxManager::CalculatePaidValue(int total, std::span<const int32_t> notes
 void CashBoxManager::Disable() {
     if (CashBoxTable* table = _table.Get())
         table->DestroyAllItems();
+    // The bowl and the note tray stand in the customer's view; the next start screen shows the counter as before the
+    // first payment.
+    Owner().SetActive(false);
 }
 
 bool CashBoxManager::MoneyTapStatement(Item& banknote) {

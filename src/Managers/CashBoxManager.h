@@ -33,14 +33,14 @@ public:
     /// The change of the current payment.
     int Target() const { return _target; }
 
-    /// Sets up one payment of total whole units.
+    /// Shows the register and sets up one payment of total whole units.
     void Prepare(int total);
     /// The note value, or the smallest multiple of a smaller note, that the customer pays total with; always above
     /// total. notes are ascending and positive.
     static int CalculatePaidValue(int total, std::span<const int32_t> notes);
     /// With the designer's notes.
     static int CalculatePaidValue(int total);
-    /// Destroys every banknote of the money table.
+    /// Destroys every banknote of the money table and puts the register away until the next payment.
     void Disable();
     /// Whether a tapped banknote fits the change still to give.
     bool MoneyTapStatement(Item& banknote);

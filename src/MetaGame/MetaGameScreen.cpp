@@ -1,5 +1,6 @@
 #include "MetaGame/MetaGameScreen.h"
 
+#include "Customers/CustomersLibrary.h"
 #include "Data/Save/GameSaveData.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Text/Text.h"
@@ -51,10 +52,25 @@ void MetaGameScreen::OnLoaded(Input input) {
 }
 
 void MetaGameScreen::OnPlayClicked() {
-    // The next visit brings the customer that this visit promised, then anyone common, as the shop map would.
-    std::array<std::optional<GameSaveData::SavedCustomer>, 2> customers{GameSaveData::SavedCustomer{_customerType, -1},
-                                                                        GameSaveData::SavedCustomer{}};
-    GameSaveData::Instance().SaveCustomers(customers);
+    // The next visit brings the customer that this visit promised, then anyone common, as the shop map would. A
+    // saved customer who fits the place keeps it with its look: whoever waited at the counter before the map still
+    // waits there after it.
+    GameSaveData& save = GameSaveData::Instance();
+    const auto& types = save.CustomersSavedType();
+    const auto& looks = save.CustomersLookData();
+    const CustomersLibrary* library = CustomersLibrary::Instance();
+    std::array<std::optional<GameSaveData::SavedCustomer>, 2> customers;
+    for (size_t place = 0; place < customers.size(); ++place) {
+        const CustomerType wanted = place == 0 ? _customerType : CustomerType::AnyCommon;
+        customers[place] = GameSaveData::SavedCustomer{wanted, -1};
+        if (!types || place >= types->size())
+            continue;
+        const CustomerType saved = (*types)[place];
+        if (saved == wanted || (library && library->IsCustomerTypeMatched(saved, wanted)))
+            customers[place] =
+                GameSaveData::SavedCustomer{saved, looks && place < looks->size() ? (*looks)[place] : -1};
+    }
+    save.SaveCustomers(customers);
     Close();
 }
 

@@ -72,6 +72,10 @@ TEST_F(CustomersQueueControllerTest, FillsTheLineFromTheSavedQueue) {
     EXPECT_TRUE(CustomersLibrary::Instance()->IsCustomerTypeMatched(Types()[1], CustomerType::AnyCommon))
         << "the second place was saved as any common customer";
     EXPECT_NE(queue->Customers()[1]->LookData(), -1) << "a look saved as none is chosen at random";
+    const GameSaveData& save = GameSaveData::Instance();
+    ASSERT_TRUE(save.CustomersLookData());
+    EXPECT_EQ(*save.CustomersLookData(), (std::vector<int64_t>{5, queue->Customers()[1]->LookData()}))
+        << "the drawn look is saved, so that the line comes back the same";
 }
 
 TEST_F(CustomersQueueControllerTest, ASavedLineOfOneOrNoneGivesThatManyCustomers) {
@@ -83,6 +87,7 @@ TEST_F(CustomersQueueControllerTest, ASavedLineOfOneOrNoneGivesThatManyCustomers
         ASSERT_EQ(FromJson(save, json), "");
         queue->FillStaticQueue();
         EXPECT_EQ(queue->Customers().size(), length);
+        EXPECT_EQ(save.CustomersSavedType()->size(), length) << "a short saved line stays short";
         if (length == 1) {
             EXPECT_EQ(Types()[0], CustomerType::ZombieBoy);
             EXPECT_NE(queue->CurrentCustomer()->LookData(), -1);

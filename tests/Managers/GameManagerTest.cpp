@@ -1,9 +1,12 @@
 #include "Managers/GameManager.h"
 
+#include "Customers/CustomerController.h"
+#include "Customers/CustomersQueueController.h"
 #include "Data/Orders/ComplexOrder.h"
 #include "Data/Settings/GameSettings.h"
 #include "Engine/Input/Controls.h"
 #include "Engine/Ui/UiGroup.h"
+#include "Framework/DesignerReference.h"
 #include "Framework/Localization/LocalizationHelper.h"
 #include "Framework/UI/UiCamera.h"
 #include "Framework/UI/UiScreenLayout.h"
@@ -199,6 +202,31 @@ TEST_F(GameManagerTest, AVisitPlaysFromTheShopFrontThroughTheCashBoxToTheNextCus
     EXPECT_EQ(GameSaveData::GetMoney(), moneyBefore + GameSettings::RequireInstance().FirstLevelMoneyReward())
         << "the first level pays its base reward and offers nothing more";
     EXPECT_TRUE(manager->FinishedOrders().empty());
+    EXPECT_FALSE(manager->CashBox().Owner().ActiveSelf()) << "the register is put away until the next payment";
+}
+
+TEST_F(GameManagerTest, TheCustomersWaitingAtTheStartScreenStillWaitAfterAVisitToTheMap) {
+    auto& queue = SceneObject::Create("Queue").AddComponent<CustomersQueueController>();
+    SetDesignerReference(*manager, "_customers", queue);
+    const auto faces = [&queue] {
+        std::vector<std::pair<CustomerType, int64_t>> line;
+        for (const Ref<CustomerController>& customer : queue.Customers())
+            line.emplace_back(customer->GetCustomerType(), customer->LookData());
+        return line;
+    };
+    Visit(0, {Order(Setting::Sweets, {"Candy"})});
+    manager->StartRoutine(manager->Initialize({}));
+    CloseWhenShown<MetaGameScreen>();
+    ASSERT_TRUE(StepUntil([this] { return Open<StartScreen>() != nullptr; }));
+    StepSeconds(1.5);
+    const auto before = faces();
+    ASSERT_EQ(before.size(), 2u);
+
+    Open<StartScreen>()->Owner().Find("Map")->GetComponent<ZorvTools::UI::ZorvButton>()->OnClick().Raise();
+    CloseWhenShown<MetaGameScreen>();
+    ASSERT_TRUE(StepUntil([&] { return Open<MetaGameScreen>() == nullptr && queue.Customers().size() == 2; }));
+    StepSeconds(1.0);
+    EXPECT_EQ(faces(), before);
 }
 
 TEST_F(GameManagerTest, EachPageOfTheMenuBoardShowsItsGoodInTheCustomersBubble) {

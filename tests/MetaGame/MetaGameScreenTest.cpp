@@ -1,9 +1,13 @@
 #include "MetaGame/MetaGameScreen.h"
 
+#include "Customers/CustomersLibrary.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Screens/Support/ScreenWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -42,6 +46,43 @@ TEST_F(MetaGameScreenTest, TheMapShowsTheDayThatTheStartScreenShowsNext) {
     auto* screen = ZorvTools::UI::UiScreenLayout::FindScreen<MetaGameScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Piece<Text>(*screen, "Content/Day/Label").GetText(), "DAY 2") << "the first visit is over";
+}
+
+TEST_F(MetaGameScreenTest, PlayKeepsTheSavedCustomersWhoFitTheirPlacesWithTheirLooks) {
+    using Saved = GameSaveData::SavedCustomer;
+    struct Row {
+        const char* name;
+        CustomerType promised;
+        std::array<std::optional<Saved>, 2> saved;
+        std::vector<CustomerType> types;
+        std::vector<int64_t> looks;
+    };
+    const Row rows[] = {
+        {"common customers stay",
+         CustomerType::AnyCommon,
+         {Saved{CustomerType::Boy, 12}, Saved{CustomerType::Girl, 34}},
+         {CustomerType::Boy, CustomerType::Girl},
+         {12, 34}},
+        {"the promised customer takes the front",
+         CustomerType::Vampire,
+         {Saved{CustomerType::Witch, 56}, Saved{CustomerType::Girl, 34}},
+         {CustomerType::Vampire, CustomerType::Girl},
+         {-1, 34}},
+    };
+    CustomersLibrary::Instance()->BuildRuntimeCache();
+    GameSaveData& save = GameSaveData::Instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        save.SaveCustomers(row.saved);
+        MetaGameScreen::Show({false, row.promised});
+        StepSeconds(1.0);
+        auto* screen = ZorvTools::UI::UiScreenLayout::FindScreen<MetaGameScreen>();
+        ASSERT_NE(screen, nullptr);
+        Piece<ZorvButton>(*screen, "Play").OnClick().Raise();
+        StepSeconds(1.0);
+        EXPECT_EQ(save.CustomersSavedType(), row.types);
+        EXPECT_EQ(save.CustomersLookData(), row.looks);
+    }
 }
 
 } // namespace

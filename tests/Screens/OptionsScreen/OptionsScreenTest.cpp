@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -110,6 +111,34 @@ TEST_F(OptionsScreenTest, TheWaysOutStackWithoutOverlapping) {
         EXPECT_EQ(side.Size(), rect.Size()) << "the face covers the button";
         EXPECT_LE(top, lastBottom) << path << " size " << rect.Size().x << "x" << rect.Size().y;
         lastBottom = rect.LocalPosition().y - rect.Size().y / 2;
+    }
+}
+
+TEST_F(OptionsScreenTest, ThePanelIsAsTallAsWhatItShowsInALevelAndBeforeIt) {
+    for (bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "in a level" : "outside a level");
+        OptionsScreen& options = Open(pause);
+        StepSeconds(2.0);
+        const auto& panel = dynamic_cast<const UiRect&>(Piece(options, "Panel").GetTransform());
+        const auto corners = panel.WorldCorners();
+        const float unit = (corners[1].x - corners[0].x) / panel.Size().x;
+        const float bottom = corners[0].y;
+        const float top = corners[2].y;
+        float lowest = top;
+        SceneObject& content = Piece(options, "Panel/Content");
+        for (size_t i = 0; i < content.ChildCount(); ++i)
+            if (SceneObject& control = content.Child(i); control.ActiveSelf())
+                lowest = std::min(lowest, dynamic_cast<const UiRect&>(control.GetTransform()).WorldCorners()[0].y);
+        EXPECT_GT((lowest - bottom) / unit, 60.0f) << "room for the version below the last button";
+        EXPECT_LT((lowest - bottom) / unit, 160.0f) << "no empty lower part";
+        const auto version = dynamic_cast<const UiRect&>(Piece(options, "Panel/Version").GetTransform()).WorldCorners();
+        EXPECT_GE(version[0].y, bottom);
+        EXPECT_LE(version[2].y, lowest);
+        const auto ribbon = dynamic_cast<const UiRect&>(Piece(options, "Panel/Ribbon").GetTransform()).WorldCorners();
+        EXPECT_NEAR((ribbon[0].y + ribbon[2].y) / 2, top - 40.0f * unit, 1.0f) << "the ribbon stays on the top edge";
+        Button("Close").OnClick().Raise();
+        StepSeconds(1.0);
+        result.reset();
     }
 }
 
