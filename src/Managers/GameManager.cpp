@@ -526,17 +526,28 @@ Routine GameManager::PageSequence(Item* target) {
         Item* shown = _composer->ItemToUpdateBubbleFor(page);
         if (!shown)
             shown = targetRef.Get();
+        // A bubble that is still shrinking away takes no show, so the page's good pops in once the last one is gone.
         if (QuillHudManager* hud = _hudManager.Get()) {
             if (IsOrderExistsAndVIP()) {
                 if (TextSpeechBubble* bubble = hud->TextBubble()) {
-                    bubble->Hide(0);
-                    bubble->Init(_complexOrder->Quote().value_or(""));
-                    bubble->Show();
+                    Ref<TextSpeechBubble> kept = bubble;
+                    bubble->Hide(0, [kept, quote = _complexOrder->Quote().value_or("")] {
+                        if (TextSpeechBubble* live = kept.Get()) {
+                            live->Init(quote);
+                            live->Show();
+                        }
+                    });
                 }
             } else if (IconSpeechBubble* bubble = hud->IconBubble()) {
-                bubble->Hide(0);
-                bubble->Init(*shown, _composer->Force3DOnPage(page));
-                bubble->Show();
+                Ref<IconSpeechBubble> kept = bubble;
+                Ref<Item> good = shown;
+                bubble->Hide(0, [kept, good, force3D = _composer->Force3DOnPage(page)] {
+                    IconSpeechBubble* live = kept.Get();
+                    if (live && good) {
+                        live->Init(*good.Get(), force3D);
+                        live->Show();
+                    }
+                });
             }
         }
         Item* pageTarget = targetRef.Get();

@@ -1,7 +1,6 @@
 #include "MetaGame/MetaGameScreen.h"
 
 #include "Data/Save/GameSaveData.h"
-#include "Data/Settings/GameSettings.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Text/Text.h"
 #include "Framework/Extensions/TweenExtensions.h"
@@ -32,11 +31,10 @@ void MetaGameScreen::Describe(Fields<MetaGameScreen>& fields) {
 
 void MetaGameScreen::OnLoaded(Input input) {
     _customerType = input.CurrentCustomerType;
-    if (Text* day = _dayText.Get(); day && GameSettings::Instance()) {
-        int level = GameSaveData::Instance().CurrentLevel();
-        day->SetText(
-            ToLocalizedUpper(LocalizationHelper::GetLocalizedString("day", GameSaveData::GetDayForLevel(level)), true));
-    }
+    // The same day as the start screen that follows shows: one a visit.
+    if (Text* day = _dayText.Get())
+        day->SetText(ToLocalizedUpper(
+            LocalizationHelper::GetLocalizedString("day", GameSaveData::Instance().CurrentDay() + 1), true));
     _playButton->OnClick().Add(this, &MetaGameScreen::OnPlayClicked);
 
     UiGroup& content = *_content;

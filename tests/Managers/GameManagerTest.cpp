@@ -108,8 +108,8 @@ protected:
         CloseWhenShown<MetaGameScreen>();
         StartVisit();
     }
-    /// Presses the start screen's button and picks the wanted goods on the menu board, as a careful player.
-    void StartVisit() {
+    /// Waits for the start screen and presses its button.
+    void PressStart() {
         ASSERT_TRUE(StepUntil([this] { return Open<StartScreen>() != nullptr; }));
         StepSeconds(1.5);
         Open<StartScreen>()
@@ -118,6 +118,10 @@ protected:
             ->GetComponent<ZorvTools::UI::ZorvButton>()
             ->OnClick()
             .Raise();
+    }
+    /// Presses the start screen's button and picks the wanted goods on the menu board, as a careful player.
+    void StartVisit() {
+        PressStart();
         ASSERT_TRUE(StepUntil([this] {
             PickWanted();
             return manager->IsLevelInProgress();
@@ -195,6 +199,25 @@ TEST_F(GameManagerTest, AVisitPlaysFromTheShopFrontThroughTheCashBoxToTheNextCus
     EXPECT_EQ(GameSaveData::GetMoney(), moneyBefore + GameSettings::RequireInstance().FirstLevelMoneyReward())
         << "the first level pays its base reward and offers nothing more";
     EXPECT_TRUE(manager->FinishedOrders().empty());
+}
+
+TEST_F(GameManagerTest, EachPageOfTheMenuBoardShowsItsGoodInTheCustomersBubble) {
+    Visit(0, {Order(Setting::Sweets, {"Candy", "Lollipop"})});
+    manager->StartRoutine(manager->Initialize({}));
+    CloseWhenShown<MetaGameScreen>();
+    PressStart();
+    const SceneObject& bubble = manager->HudManager()->IconBubble()->Owner();
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(StepUntil([this] { return manager->IsMenuBoardOpened(); }));
+        StepSeconds(1.5);
+        EXPECT_TRUE(bubble.ActiveSelf()) << "the customer shows what to pick on this page";
+        PickWanted();
+    }
+    EXPECT_EQ(picks, 2);
+    StepSeconds(0.5);
+    EXPECT_FALSE(manager->IsMenuBoardOpened());
+    EXPECT_FALSE(bubble.ActiveSelf()) << "the bubble goes with the board";
 }
 
 TEST_F(GameManagerTest, ItIsTheLevelFlowThatTheTablesHintsAskForTheBoxes) {

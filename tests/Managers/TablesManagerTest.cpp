@@ -200,7 +200,8 @@ TEST_F(TablesManagerInputTest, AGoodCarriedToTheTopOfTheScreenStaysOnTheCounterS
     // A good let go past the far wall falls behind the counter, out of sight and reach, and its box never fills.
     const Row rows[] = {{Setting::BaseBoxes, "BackWall", 7.5f},
                         {Setting::Sorting, "FarRail", 9.0f},
-                        {Setting::Scales, "FarRail", 7.5f}};
+                        {Setting::Scales, "FarRail", 7.5f},
+                        {Setting::SushiCircle, "BackWall", 7.5f}};
     for (const Row& row : rows) {
         tablesManager->InitTable(row.setting, false);
         const Table& table = *tablesManager->GetTable();

@@ -1,5 +1,6 @@
 #include "MetaGame/MetaGameScreen.h"
 
+#include "Engine/Ui/Text/Text.h"
 #include "Screens/Support/ScreenWorld.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,17 @@ TEST_F(MetaGameScreenTest, PlayPromisesTheVisitsCustomerThenAnyCommonOneAndClose
     StepSeconds(1.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"shown", "closed"}));
     EXPECT_EQ(world.FindScene("MetaGameScreen"), nullptr);
+}
+
+TEST_F(MetaGameScreenTest, TheMapShowsTheDayThatTheStartScreenShowsNext) {
+    GameSaveData& save = GameSaveData::Instance();
+    save.SetCurrentLevel(1);
+    save.SetCurrentDay(1);
+    MetaGameScreen::Show({});
+    StepSeconds(1.0);
+    auto* screen = ZorvTools::UI::UiScreenLayout::FindScreen<MetaGameScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Piece<Text>(*screen, "Content/Day/Label").GetText(), "DAY 2") << "the first visit is over";
 }
 
 } // namespace

@@ -44,6 +44,11 @@ void BodyBuilder::ApplySettings(PhysicsBodyRecord& record) {
     if (rigidbody.GetCollisionMode() == CollisionMode::Continuous) {
         body.setCcdMotionThreshold(record.radius * 0.5f);
         body.setCcdSweptSphereRadius(record.radius * 0.4f);
+    } else if (rigidbody.GetCollisionMode() == CollisionMode::Discrete) {
+        // A body that moves more than its own smallest width in a step may come out on the far side of a thin wall;
+        // such a one sweeps its path, though only to stop at the still world (see the dispatcher).
+        body.setCcdMotionThreshold(record.radius * 2);
+        body.setCcdSweptSphereRadius(record.radius * 0.4f);
     } else {
         body.setCcdMotionThreshold(0);
         body.setCcdSweptSphereRadius(0);

@@ -52,6 +52,18 @@ struct PhysicsWorld::Impl {
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
         btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
         float step = World::PhysicsStep;
+        /// What the pairs asked about are, when they are a fast body's sweep of its path in a step (the mover
+        /// first): looking for contacts ahead of it, or for the first thing it would pass, where it then stops.
+        enum class Sweep { None, Ahead, Stop } sweep = Sweep::None;
+    };
+    /// Tells the dispatcher when the pairs it is asked about are a fast body's sweep rather than contacts.
+    struct SteppedWorld : btDiscreteDynamicsWorld {
+        SteppedWorld(Dispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
+                     btCollisionConfiguration& configuration)
+            : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration), sweeps(dispatcher) {}
+        void createPredictiveContacts(btScalar step) override;
+        void integrateTransforms(btScalar step) override;
+        Dispatcher& sweeps;
     };
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
@@ -80,7 +92,7 @@ struct PhysicsWorld::Impl {
     Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SteppedWorld world{dispatcher, broadphase, solver, configuration};
     PairFilter filter;
     std::vector<std::unique_ptr<PhysicsColliderRecord>> colliders;
     std::vector<std::unique_ptr<PhysicsBodyRecord>> bodies;
@@ -150,7 +162,26 @@ bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a, 
         return false;
     if (!ProxiesMeet(*first, *second))
         return false;
+    // A fast discrete body takes no contacts ahead of it, which would slow it before it hits, and stops only where
+    // it would pass what stands still or is moved by hand, never other moving bodies: it lands on and meets goods
+    // as it always has, and cannot come out on the far side of a thin wall.
+    if (sweep != Sweep::None && first->kind == ProxyKind::Body && !first->body->kinematic &&
+        first->body->rigidbody->GetCollisionMode() == CollisionMode::Discrete &&
+        (sweep == Sweep::Ahead || !b->isStaticOrKinematicObject()))
+        return false;
     return a->isActive() || b->isActive();
+}
+
+void PhysicsWorld::Impl::SteppedWorld::createPredictiveContacts(btScalar step) {
+    sweeps.sweep = Dispatcher::Sweep::Ahead;
+    btDiscreteDynamicsWorld::createPredictiveContacts(step);
+    sweeps.sweep = Dispatcher::Sweep::None;
+}
+
+void PhysicsWorld::Impl::SteppedWorld::integrateTransforms(btScalar step) {
+    sweeps.sweep = Dispatcher::Sweep::Stop;
+    btDiscreteDynamicsWorld::integrateTransforms(step);
+    sweeps.sweep = Dispatcher::Sweep::None;
 }
 
 bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {

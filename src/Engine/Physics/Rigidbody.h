@@ -37,7 +37,7 @@ enum class ForceKind {
 
 /// How a fast body finds what it would pass through within one step.
 enum class CollisionMode {
-    Discrete, ///< only where it stands at each step
+    Discrete, ///< where it stands at each step; a fast one still stops at static and kinematic colliders
     Continuous, ///< sweeps its path and stops at the first thing in the way
     Speculative, ///< takes contacts ahead of it as far as it travels in a step; cheaper than a sweep
 };

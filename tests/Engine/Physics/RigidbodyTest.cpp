@@ -234,24 +234,44 @@ namespace {
 struct Mode {
     const char* name;
     CollisionMode mode;
-    bool stops;
+    bool stopsAtMovingBodies;
 };
 
-class CollisionModeTest : public PhysicsTest, public testing::WithParamInterface<Mode> {};
+class CollisionModeTest : public PhysicsTest, public testing::WithParamInterface<Mode> {
+protected:
+    /// A wall 0.1 thick across the lane at z, which the ball thrown along it meets at x = 5.
+    SceneObject& Wall(float z) {
+        SceneObject& wall = Object("Wall", Vector3(5, 0, z));
+        AddBox(wall, Vector3(0.1f, 4, 4));
+        return wall;
+    }
+    /// Throws a small ball along the lane at z, far faster than its own size a step; returns where it ends.
+    float Thrown(float z) {
+        SceneObject& ball = Object("Ball", Vector3(0, 0, z));
+        AddSphere(ball, 0.1f);
+        auto& body = AddBody(ball);
+        body.SetCollisionMode(GetParam().mode);
+        Step(2);
+        body.SetVelocity(Vector3(110, 0, 0));
+        StepSeconds(0.3);
+        return ball.GetTransform().Position().x;
+    }
+};
 
-TEST_P(CollisionModeTest, AFastBallPassesAThinWallOnlyWhenDiscrete) {
+TEST_P(CollisionModeTest, AFastBallStopsAtAThinStillOrKinematicWallWhateverItsMode) {
     Physics::SetGravity(Vector3(0));
-    SceneObject& wall = Object("Wall", Vector3(5, 0, 0));
-    AddBox(wall, Vector3(0.1f, 4, 4));
-    SceneObject& ball = Object("Ball", Vector3(0));
-    AddSphere(ball, 0.1f);
-    auto& body = AddBody(ball);
-    body.SetCollisionMode(GetParam().mode);
-    Step(2);
-    body.SetVelocity(Vector3(110, 0, 0));
-    StepSeconds(0.3);
-    float x = ball.GetTransform().Position().x;
-    EXPECT_EQ(x < 5, GetParam().stops) << "at x " << x;
+    Wall(0);
+    AddBody(Wall(10), 1, true);
+    EXPECT_LT(Thrown(0), 5) << "through the still wall";
+    EXPECT_LT(Thrown(10), 5) << "through the kinematic wall";
+}
+
+TEST_P(CollisionModeTest, AFastBallPassesAThinMovingBodyOnlyWhenDiscrete) {
+    // Goods meeting goods keep discrete contacts, so that heaps settle as they always have.
+    Physics::SetGravity(Vector3(0));
+    AddBody(Wall(0), 1000);
+    const float x = Thrown(0);
+    EXPECT_EQ(x < 5, GetParam().stopsAtMovingBodies) << "at x " << x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CollisionModeTest,

@@ -72,3 +72,23 @@ TEST(ModelContent, GoodsRestOnTheTableAboutTheirOrigin) {
     }
     EXPECT_GE(seen, 50);
 }
+
+TEST(ModelContent, GoodsPouredByTheDozenStayLightEnoughForAHeap) {
+    // Thirty of one of these fill a table or a tray at once; the candy once took a lone good's 600 and a heap of
+    // them 18,000 of a frame's 60,000.
+    const char* content = std::getenv("QUILLORY_CONTENT");
+    ASSERT_TRUE(content) << "QUILLORY_CONTENT names the content folder";
+    const std::size_t heapBudget = 400;
+    for (const char* name :
+         {"Candy", "ChocolateBar", "GummyBear",   "CandyCane",     "Lollipop", "Cucumber",      "SpoiledCucumber",
+          "Lemon", "Pear",         "SpoiledPear", "Strawberry",    "Cherry",   "Banana",        "Orange",
+          "Apple", "SpoiledApple", "Tomato",      "SpoiledTomato", "Carrot",   "SpoiledBanana", "Potato"}) {
+        SCOPED_TRACE(name);
+        fs::path path = fs::path(content) / "models" / "goods" / (std::string(name) + ".model.json");
+        std::ifstream file(path);
+        ASSERT_TRUE(file) << path;
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_LE(BuildModel(ParseModelRecipe(text.str(), path.filename().string())).TriangleCount(), heapBudget);
+    }
+}

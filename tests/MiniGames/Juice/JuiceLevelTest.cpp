@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -402,6 +403,46 @@ TEST_F(JuiceLevelTest, TheDespawnActionShrinksItsGoodAwayOnce) {
     StepSeconds(0.6f);
     EXPECT_FALSE(fruit.Owner().ActiveSelf());
     EXPECT_NEAR(fruit.GetTransform().LocalScale().x, BlenderItemDespawnAction::ShrunkScale, 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JuiceLevelTest, CaughtFruitsSwirlInsideTheJarUntilTheJuiceIsDone) {
+    // Spun at full speed, the fruits race round the jar's thin walls; one that leaves it falls out of the world and
+    // still colours the juice.
+    ASSERT_EQ(FromJson(*GameSettings::Instance(), R"({"_inputModuleType": "Drag"})"), "");
+    Play(JuiceOrder({"Apple", "Orange", "Banana", "Kiwi"}));
+    StepSeconds(2);
+    BlenderBox& blender = TheBlender();
+    const Vector3 mouth = blender.GetTransform().Position() + Vector3(0, 1.6f, 0);
+    std::map<Guid, int> wanted{
+        {Good("Apple").Id(), 1}, {Good("Orange").Id(), 1}, {Good("Banana").Id(), 1}, {Good("Kiwi").Id(), 1}};
+    for (const Ref<Item>& good : table->Items())
+        if (wanted[good->Id()]-- > 0) {
+            good->GetTransform().SetPosition(mouth);
+            good->GetRigidbody()->SetVelocity(Vector3(0));
+            blender.ProcessingItem = good.Get();
+            ASSERT_EQ(blender.TryCollect(true), BaseBox::CollectingAttemptResult::Collected);
+            StepSeconds(0.3f);
+        }
+    StepSeconds(1.5f);
+    ASSERT_EQ(stages.size(), 1u) << "blending has not begun";
+    ASSERT_EQ(blender.CollectedItems().size(), 4u);
+
+    const Vector3 base = blender.GetTransform().Position();
+    Press(blender, true);
+    for (int frame = 0; frame < 600 && !blender.IsCompleted(); ++frame) {
+        StepSeconds(1.0f / 60);
+        for (const Ref<Item>& fruit : blender.CollectedItems()) {
+            const Vector3 at = fruit->GetTransform().Position() - base;
+            ASSERT_TRUE(std::hypot(at.x, at.z) < 0.5f && at.y > 0.3f && at.y < 1.6f)
+                << fruit->Name() << " left the jar at fill " << blender.JuiceMakingProgress() << ": (" << at.x << ", "
+                << at.y << ", " << at.z << ") from the blender's foot";
+        }
+    }
+    EXPECT_TRUE(blender.IsCompleted());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/MeshDrawer.h"
+#include "Engine/Rendering/MeshData.h"
 #include "Engine/Scene/Transform.h"
 #include "Input/Processors/MagnetDragProcessor.h"
 #include "Input/QyInputManager.h"
@@ -38,16 +38,28 @@ bool Touches(const Item& item, Vector3 at, const Camera& camera) {
     return hit && hit->collider && hit->collider->Owner().GetComponentInParent<Item>() == &item;
 }
 
-/// Where a person puts a finger on a good: the middle of what shows of it, or its top when a crate's rim hides the
-/// rest; none when nothing of it can be touched.
+/// The box round what a finger can take of a good: its colliders, which stay the same however the good is drawn, so
+/// that a lighter or finer model of it plays the same visit.
+std::optional<MeshBounds> TouchableBounds(Item& item) {
+    std::optional<MeshBounds> bounds;
+    for (const Ref<Collider>& collider : item.GetColliders())
+        if (collider && collider->Enabled()) {
+            const auto [low, high] = collider->WorldBounds();
+            bounds =
+                bounds ? MeshBounds{glm::min(bounds->min, low), glm::max(bounds->max, high)} : MeshBounds{low, high};
+        }
+    return bounds;
+}
+
+/// Where a person puts a finger on a good: the middle of it, or its top when a crate's rim hides the rest; none when
+/// nothing of it can be touched.
 std::optional<Vector2> FingerOn(const PlaytestGood& good) {
     const Camera* camera = PlaytestView::PlayCamera();
-    const MeshDrawer* drawer = good.item->MeshRenderer();
-    if (!camera || !drawer || drawer->WorldBounds().IsEmpty())
+    const std::optional<MeshBounds> bounds = TouchableBounds(*good.item);
+    if (!camera || !bounds || bounds->IsEmpty())
         return good.point;
-    const MeshBounds bounds = drawer->WorldBounds();
-    const Vector3 centre = bounds.Center();
-    const Vector3 top(centre.x, bounds.max.y - 0.02f, centre.z);
+    const Vector3 centre = bounds->Center();
+    const Vector3 top(centre.x, bounds->max.y - 0.02f, centre.z);
     for (const Vector3& at : {centre, glm::mix(centre, top, 0.6f), top})
         if (Touches(*good.item, at, *camera))
             return PlaytestView::PointOf(at, *camera);
