@@ -127,10 +127,23 @@ MeshData Revolve(const Profile& profile, const ShapeTessellation& t, float widen
             std::min(widest, std::max({t.minAround, SegmentsFor(radiusAt(i) * widen, 2.0f * Pi, t), byNormals})));
     }
     // The two rings of a sharp edge lie on one circle and must be cut alike, or slivers between them would show.
-    for (int pass = 0; pass < 2; ++pass)
-        for (std::size_t i = 1; i < profile.size(); ++i)
-            if (profile[i].position == profile[i - 1].position)
+    // Neighbouring rings of nearly one radius are cut alike too: a vertex of the smaller one that falls between two
+    // of the larger one's could lie outside their chord, and a strip as flat as the top of a rounded rim would fold
+    // back on itself there. Making counts alike only raises them, so this settles.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 1; i < profile.size(); ++i) {
+            if (segments[i] == segments[i - 1])
+                continue;
+            std::size_t outer = radiusAt(i) >= radiusAt(i - 1) ? i : i - 1;
+            float inner = std::min(radiusAt(i), radiusAt(i - 1));
+            float chord = radiusAt(outer) * std::cos(Pi / static_cast<float>(segments[outer]));
+            if (profile[i].position == profile[i - 1].position || (inner > 0.0f && inner > chord)) {
                 segments[i] = segments[i - 1] = std::max(segments[i], segments[i - 1]);
+                changed = true;
+            }
+        }
+    }
 
     MeshData mesh;
     std::vector<float> distance = Distances(profile);
@@ -491,7 +504,7 @@ MeshData Lathe(const LatheShape& shape, const ShapeTessellation& t) {
     bool endsOnAxis = std::abs(points.back().x) < OnAxis;
     std::optional<glm::vec2> before = startsOnAxis ? std::optional(mirror(points[1])) : std::nullopt;
     std::optional<glm::vec2> after = endsOnAxis ? std::optional(mirror(points[points.size() - 2])) : std::nullopt;
-    auto samples = SampleSmoothCurve(points, false, {t.tolerance, t.maxEdge, 2}, before, after);
+    auto samples = SampleSmoothCurve(points, false, {t.tolerance, t.maxEdge, 2, true}, before, after);
     Profile profile;
     for (const auto& s : samples)
         profile.push_back({{std::max(s.position.x, 0.0f), s.position.y}, OutwardOf(s.tangent)});

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int DenseSteps = 32; // evaluations per span when measuring how much a curve bends
 constexpr int MaxSamples = 512;
+constexpr float ChordMargin = 0.1f; // of three tangents' agreement with a chord, leaving room for a face's slant
 
 template <typename V>
 struct Span4 {
@@ -117,8 +118,12 @@ std::vector<CurveSample<V>> Sample(std::span<const V> points, bool closed, const
     int segments =
         std::clamp(static_cast<int>(std::ceil(cost.back() - 1e-3f)), std::max(1, sampling.minSegments), MaxSamples);
 
+    auto sampleAt = [&](float parameter) {
+        auto span = std::min(static_cast<std::size_t>(parameter), spans.size() - 1);
+        float u = parameter - static_cast<float>(span);
+        return CurveSample<V>{Evaluate(spans[span], u), Tangent(spans[span], u), 0.0f, parameter};
+    };
     std::size_t cursor = 0;
-    float distance = 0.0f;
     for (int k = 0; k <= segments; ++k) {
         float target = cost.back() * static_cast<float>(k) / static_cast<float>(segments);
         while (cursor + 1 < pieces && cost[cursor + 1] < target)
@@ -133,14 +138,27 @@ std::vector<CurveSample<V>> Sample(std::span<const V> points, bool closed, const
         // the search above would then stop short of it.
         if (k == segments)
             parameter = static_cast<float>(spans.size());
-        auto span = std::min(static_cast<std::size_t>(parameter), spans.size() - 1);
-        float u = parameter - static_cast<float>(span);
-        CurveSample<V> sample{Evaluate(spans[span], u), Tangent(spans[span], u), 0.0f, parameter};
-        if (!samples.empty())
-            distance += glm::length(sample.position - samples.back().position);
-        sample.distance = distance;
-        samples.push_back(sample);
+        samples.push_back(sampleAt(parameter));
     }
+    // Samples spread by the measure of bending can still leave a sharp bend inside one chord, which then runs nearly
+    // across the tangent at one of its ends. A face along such a chord, with two corners at one end and one at the
+    // other, would face against normals taken from the tangents; such a chord is halved until it does not.
+    if (sampling.followTangents) {
+        for (std::size_t i = 0; i + 1 < samples.size() && samples.size() < MaxSamples;) {
+            V chord = samples[i + 1].position - samples[i].position;
+            float length = glm::length(chord);
+            float a = length > 0.0f ? glm::dot(chord, samples[i].tangent) / length : 1.0f;
+            float b = length > 0.0f ? glm::dot(chord, samples[i + 1].tangent) / length : 1.0f;
+            if (std::min(2.0f * a + b, a + 2.0f * b) < ChordMargin) {
+                float middle = 0.5f * (samples[i].parameter + samples[i + 1].parameter);
+                samples.insert(samples.begin() + static_cast<std::ptrdiff_t>(i) + 1, sampleAt(middle));
+            } else {
+                ++i;
+            }
+        }
+    }
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        samples[i].distance = samples[i - 1].distance + glm::length(samples[i].position - samples[i - 1].position);
     if (closed) {
         samples.back().position = samples.front().position;
         samples.back().tangent = samples.front().tangent;

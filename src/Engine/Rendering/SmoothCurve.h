@@ -20,6 +20,8 @@ struct CurveSampling {
     float tolerance = 0.002f; ///< largest gap between the curve and its chords
     float maxEdge = 0.0f; ///< longest chord; 0 for no limit
     int minSegments = 1;
+    bool followTangents = false; ///< split chords that run so far across the tangents at their ends that faces along
+                                 ///< them would face against normals taken from those tangents
 };
 
 /// Samples a centripetal Catmull-Rom curve through `points`, more densely where it bends. An open curve's ends

@@ -233,3 +233,27 @@ TEST(ShapeMesh, ARoundedBoxCutsOnlyItsRoundingsAndKeepsToItsSurface) {
     EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
     EXPECT_LT(counts.front(), counts.back());
 }
+
+TEST(ShapeMesh, TurnedShapesFaceTheirNormalsAtEveryTolerance) {
+    // Coarse tolerances leave few samples on a profile, so that one chord can span a sharp bend, and cut neighbouring
+    // rings of nearly one radius, as at a rounded rim, into different numbers of segments.
+    const std::vector<std::pair<const char*, ShapeForm>> shapes = {
+        {"cup", LatheShape{{{0.0f, 0.0f}, {0.34f, 0.0f}, {0.4f, 0.45f}, {0.44f, 0.5f}, {0.0f, 0.5f}}}},
+        {"mug", LatheShape{{{0.0f, 0.0f}, {0.14f, 0.0f}, {0.17f, 0.05f}, {0.18f, 0.3f}, {0.16f, 0.33f}, {0.0f, 0.3f}}}},
+        {"basket", LatheShape{{{0.0f, 0.0f}, {0.34f, 0.0f}, {0.44f, 0.26f}, {0.48f, 0.3f}, {0.0f, 0.3f}}}},
+        {"cone", ConeShape{{0.4f, 0.5f, 0.4f}, 0.0f, 0.0f, 0.0f}},
+        {"rounded cone", ConeShape{{0.4f, 0.5f, 0.4f}, 0.0f, 0.04f, 0.05f}},
+        {"flat rounded frustum", ConeShape{{0.7f, 0.12f, 0.7f}, 0.3f, 0.03f, 0.03f}},
+        {"narrow frustum", ConeShape{{0.14f, 0.36f, 0.14f}, 0.1f, 0.0f, 0.0f}},
+        {"capsule", CapsuleShape{{0.2f, 0.6f, 0.25f}}},
+        {"torus", TorusShape{0.3f, 0.1f}},
+    };
+    for (const auto& [name, form] : shapes)
+        for (float tolerance : {0.0005f, 0.002f, 0.01f, 0.02f, 0.05f, 0.1f, 0.3f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", name, tolerance));
+            MeshData mesh = BuildShapeMesh(form, {tolerance, 0.0f});
+            ASSERT_TRUE(mesh.IsConsistent());
+            EXPECT_EQ(ClosedSurfaceFault(mesh), "");
+            EXPECT_EQ(MisWoundShare(mesh), 0.0f);
+        }
+}
